@@ -1,0 +1,58 @@
+#include "forms/picturebox.h"
+
+#include "forms/mousestate.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace forms {
+
+PictureBox::PictureBox(const PictureBoxRecord &record, QWidget *parent)
+    : QWidget(parent)
+    , m_autoSize(record.autoSize)
+{
+    setObjectName(record.name.toString());
+    setGeometry(toPixels(record.place.left), toPixels(record.place.top), toPixels(record.place.width),
+                toPixels(record.place.height));
+    setAttribute(Qt::WA_NoMousePropagation);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setVisible(record.visible);
+}
+
+void PictureBox::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    // An empty picture leaves the size as it is; the next picture sets it.
+    if (m_autoSize && !m_picture.isNull())
+        resize(m_picture.deviceIndependentSize().toSize() + QSize(2 * FrameWidth, 2 * FrameWidth));
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth), palette().button());
+    painter.drawPixmap(FrameWidth, FrameWidth, m_picture);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = true;
+    const QPointF twips = event->position() * TwipsPerPixel;
+    emit MouseDown(mouseButton(event->button()), shiftState(event->modifiers()), float(twips.x()),
+                   float(twips.y()));
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit Click();
+}
+
+} // namespace forms
