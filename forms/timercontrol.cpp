@@ -43,6 +43,9 @@ void TimerControl::tick()
 {
     if (m_nesting >= MaxNesting)
         return;
+    // Qt reschedules a tick that falls due inside the slot and drops it,
+    // so the time since the last tick is kept here.
+    m_sinceTick.start();
     ++m_nesting;
     emit Timer();
     --m_nesting;
@@ -55,13 +58,9 @@ void TimerControl::runDueTicks()
     for (TimerControl *timer : timers) {
         if (!liveTimers().contains(timer))
             continue;
-        if (timer->m_nesting == 0 || timer->m_nesting >= MaxNesting || !timer->m_timer.isActive()
-            || timer->m_timer.remainingTime() > 0)
-            continue;
-        // Restarting takes this tick off Qt's schedule, so it does not run
-        // a second time once the outer handler returns.
-        timer->m_timer.start();
-        timer->tick();
+        if (timer->m_nesting > 0 && timer->m_timer.isActive()
+            && timer->m_sinceTick.elapsed() >= timer->m_timer.interval())
+            timer->tick();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/layout.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -45,6 +46,7 @@ private:
     void tick();
 
     QTimer m_timer;
+    QElapsedTimer m_sinceTick;
     bool m_enabled = true;
     int m_nesting = 0;
 };
