@@ -341,32 +341,56 @@ void paintNisse(QPainter &p, QSizeF size, Rng &rng)
 void paintMittens(QPainter &p, QSizeF size, Rng &rng)
 {
     const qreal h = visibleHeight(size);
-    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(60, 80, 120)}, {1, QColor(25, 35, 60)}});
-    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 90, 1.0, 3.5, 160);
+    const qreal w = size.width();
+    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(60, 80, 130)}, {1, QColor(22, 32, 60)}});
+    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 110, 1.0, 3.5, 170);
+    // A line across the top, the mittens pegged to it.
+    QPainterPath line;
+    line.moveTo(-5, h * 0.14);
+    line.quadTo(w * 0.5, h * 0.26, w + 5, h * 0.14);
     p.setPen(QPen(QColor(230, 220, 200), 2));
-    QPainterPath string;
-    string.moveTo(0, h * 0.15);
-    string.quadTo(size.width() * 0.5, h * 0.3, size.width(), h * 0.15);
-    p.drawPath(string);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(line);
     for (int side : {0, 1}) {
-        const QPointF top = string.pointAtPercent(side ? 0.7 : 0.3);
-        const qreal w = size.width() * 0.3;
-        const QRectF cuff(top.x() - w / 2, top.y() + 10, w, h * 0.12);
-        const QRectF hand(top.x() - w / 2, cuff.bottom() - 4, w, h * 0.38);
-        const QColor wool = side ? QColor(40, 110, 70) : QColor(190, 30, 40);
+        const QPointF peg = line.pointAtPercent(side ? 0.72 : 0.28);
+        const qreal mw = w * 0.32;
+        const QColor wool = side ? QColor(36, 110, 70) : QColor(190, 30, 40);
+        const QRectF cuff(peg.x() - mw * 0.42, peg.y() + 4, mw * 0.84, h * 0.1);
+        const QRectF palm(peg.x() - mw / 2, cuff.bottom() - 6, mw, h * 0.36);
+        p.save();
+        p.translate(peg);
+        p.rotate(side ? 5 : -5);
+        p.translate(-peg);
         p.setPen(Qt::NoPen);
-        p.setBrush(wool);
-        p.drawRoundedRect(hand, w * 0.45, w * 0.45);
-        const qreal thumbX = side ? hand.left() - w * 0.18 : hand.right() - w * 0.22;
-        p.drawRoundedRect(QRectF(thumbX, hand.top() + hand.height() * 0.3, w * 0.4, hand.height() * 0.35),
-                          w * 0.2, w * 0.2);
+        QPainterPath mitten;
+        mitten.addRoundedRect(QRectF(palm.left(), palm.top(), palm.width(), palm.height()), mw * 0.48, mw * 0.48);
+        mitten.addRoundedRect(QRectF(palm.left(), palm.top(), palm.width(), palm.height() * 0.5), 4, 4);
+        const qreal thumbX = side ? palm.left() - mw * 0.2 : palm.right() - mw * 0.22;
+        mitten.addRoundedRect(QRectF(thumbX, palm.top() + palm.height() * 0.32, mw * 0.42, palm.height() * 0.34), mw * 0.2, mw * 0.2);
+        mitten.setFillRule(Qt::WindingFill);
+        QLinearGradient shade(palm.topLeft(), palm.topRight());
+        shade.setColorAt(0, wool.lighter(120));
+        shade.setColorAt(1, wool.darker(140));
+        p.setBrush(shade);
+        p.drawPath(mitten.simplified());
+        // Knitted stars and a band of snow-white stitches.
         p.setBrush(QColor(245, 240, 230));
-        p.drawRect(cuff);
-        for (int row = 0; row < 4; ++row)
-            for (int k = 0; k < 6; ++k)
-                p.drawPath(starPath(QPointF(hand.left() + w * (0.15 + k * 0.14), hand.top() + hand.height() * (0.2 + row * 0.18)), 5, 2, 4));
-        p.setPen(QPen(QColor(230, 220, 200), 2));
-        p.drawLine(top, QPointF(top.x(), cuff.top()));
+        for (int row = 0; row < 3; ++row)
+            for (int k = 0; k < 3; ++k)
+                p.drawPath(starPath(QPointF(palm.left() + mw * (0.22 + k * 0.28), palm.top() + palm.height() * (0.22 + row * 0.24)), 9, 3.5, 8, 22.5));
+        for (int k = 0; k < 9; ++k)
+            p.drawEllipse(QPointF(palm.left() + mw * (0.1 + k * 0.1), palm.top() + palm.height() * 0.1), 2.5, 2.5);
+        // Ribbed cuff.
+        p.setBrush(QColor(240, 236, 226));
+        p.drawRoundedRect(cuff, 5, 5);
+        p.setPen(QPen(QColor(200, 194, 180), 2));
+        for (qreal x = cuff.left() + 6; x < cuff.right() - 3; x += 7)
+            p.drawLine(QPointF(x, cuff.top() + 4), QPointF(x, cuff.bottom() - 4));
+        // Wooden peg.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 125, 80));
+        p.drawRoundedRect(QRectF(peg.x() - 5, peg.y() - 16, 10, 34), 3, 3);
+        p.restore();
     }
 }
 
@@ -454,27 +478,168 @@ void paintChurch(QPainter &p, QSizeF size, Rng &rng)
 void paintGingerbread(QPainter &p, QSizeF size, Rng &rng)
 {
     const qreal h = visibleHeight(size);
-    warmRoom(p, size, QColor(80, 40, 50));
-    const QRectF walls(size.width() * 0.2, h * 0.5, size.width() * 0.6, h * 0.3);
-    house(p, walls, QColor(170, 100, 50), QColor(130, 70, 35), true);
-    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 40, 1.0, 3.0, 120);
+    const qreal w = size.width();
+    warmRoom(p, size, QColor(70, 34, 44));
+    // Out-of-focus lights behind.
+    for (int i = 0; i < 18; ++i)
+        glow(p, QPointF(rng.range(0, w), rng.range(0, h * 0.45)), rng.range(14, 34),
+             QColor(255, 190 + rng.below(50), 110, 60));
+    const qreal plateY = h * 0.86;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 235, 240));
+    p.drawEllipse(QPointF(w * 0.5, plateY), w * 0.46, h * 0.05);
+    p.setBrush(QColor(200, 205, 215));
+    p.drawEllipse(QPointF(w * 0.5, plateY - 2), w * 0.4, h * 0.035);
+
+    const QColor ginger(176, 104, 52);
+    const QRectF walls(w * 0.2, h * 0.5, w * 0.6, h * 0.34);
+    QLinearGradient wallShade(walls.topLeft(), walls.topRight());
+    wallShade.setColorAt(0, ginger.lighter(112));
+    wallShade.setColorAt(1, ginger.darker(125));
+    p.setBrush(wallShade);
+    p.drawRect(walls);
+    // Roof: two gingerbread slabs under thick icing.
+    const QPointF apex(w * 0.5, h * 0.24);
+    QPainterPath roof;
+    roof.moveTo(walls.left() - w * 0.08, walls.top() + 8);
+    roof.lineTo(apex);
+    roof.lineTo(walls.right() + w * 0.08, walls.top() + 8);
+    roof.lineTo(walls.right() + w * 0.02, walls.top() + 18);
+    roof.lineTo(apex + QPointF(0, 14));
+    roof.lineTo(walls.left() - w * 0.02, walls.top() + 18);
+    roof.closeSubpath();
+    p.setBrush(ginger.darker(115));
+    p.drawPath(roof);
+    QPainterPath icing;
+    icing.moveTo(walls.left() - w * 0.1, walls.top() + 10);
+    icing.lineTo(apex + QPointF(0, -8));
+    icing.lineTo(walls.right() + w * 0.1, walls.top() + 10);
+    const int drips = 14;
+    for (int k = drips; k >= 0; --k) {
+        const qreal t = qreal(k) / drips;
+        const QPointF edge = QPointF(walls.left() - w * 0.1, walls.top() + 10) * (1 - t)
+                             + QPointF(walls.right() + w * 0.1, walls.top() + 10) * t;
+        const QPointF up = apex * (1 - qAbs(t - 0.5) * 2) + edge * (qAbs(t - 0.5) * 2);
+        icing.lineTo(up + QPointF(0, 10 + (k % 2) * 9));
+    }
+    icing.closeSubpath();
+    p.setBrush(QColor(250, 250, 252));
+    p.drawPath(icing);
+    // Candy buttons along the roof.
+    const QColor candies[] = {QColor(220, 40, 50), QColor(60, 160, 80), QColor(250, 210, 60)};
+    for (int k = 1; k < 10; ++k) {
+        const qreal t = k / 10.0;
+        const QPointF left = apex * (1 - t) + QPointF(walls.left() - w * 0.05, walls.top() + 16) * t;
+        const QPointF right = apex * (1 - t) + QPointF(walls.right() + w * 0.05, walls.top() + 16) * t;
+        p.setBrush(candies[k % 3]);
+        p.drawEllipse(left + QPointF(0, 16), 4.5, 4.5);
+        p.setBrush(candies[(k + 1) % 3]);
+        p.drawEllipse(right + QPointF(0, 16), 4.5, 4.5);
+    }
+    // Door and windows framed in icing.
+    const QRectF door(walls.center().x() - w * 0.07, walls.bottom() - h * 0.17, w * 0.14, h * 0.17);
+    p.setBrush(QColor(110, 55, 30));
+    p.drawRoundedRect(door, w * 0.07, w * 0.07);
+    p.setPen(QPen(QColor(250, 250, 252), 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(door, w * 0.07, w * 0.07);
+    for (int side : {-1, 1}) {
+        const QRectF pane(walls.center().x() + side * w * 0.18 - w * 0.06, walls.top() + h * 0.07,
+                          w * 0.12, w * 0.12);
+        p.setPen(Qt::NoPen);
+        glow(p, pane.center(), w * 0.12, QColor(255, 200, 90, 110));
+        p.setBrush(QColor(255, 214, 110));
+        p.drawRect(pane);
+        p.setPen(QPen(QColor(250, 250, 252), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(pane);
+        p.drawLine(QPointF(pane.center().x(), pane.top()), QPointF(pane.center().x(), pane.bottom()));
+        p.drawLine(QPointF(pane.left(), pane.center().y()), QPointF(pane.right(), pane.center().y()));
+    }
+    // Icing scallops along the wall foot and candy canes by the door.
+    p.setPen(QPen(QColor(250, 250, 252), 3, Qt::SolidLine, Qt::RoundCap));
+    for (qreal x = walls.left(); x < walls.right() - 4; x += 14)
+        p.drawArc(QRectF(x, walls.top() + h * 0.2, 14, 10), 180 * 16, 180 * 16);
+    for (int side : {-1, 1}) {
+        const qreal x = walls.center().x() + side * w * 0.17;
+        QPainterPath cane;
+        cane.moveTo(x, walls.bottom());
+        cane.lineTo(x, walls.bottom() - h * 0.1);
+        cane.arcTo(QRectF(x, walls.bottom() - h * 0.1 - 10, 16 * side, 20), 180, -180 * side);
+        p.setPen(QPen(QColor(250, 250, 250), 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(cane);
+        p.setPen(QPen(QColor(220, 40, 50), 6, Qt::CustomDashLine, Qt::FlatCap));
+        QPen stripes = p.pen();
+        stripes.setDashPattern({1, 1});
+        p.setPen(stripes);
+        p.drawPath(cane);
+    }
+    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 70, 1.0, 2.6, 160);
 }
 
 void paintPineCones(QPainter &p, QSizeF size, Rng &rng)
 {
     const qreal h = visibleHeight(size);
-    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(30, 50, 45)}, {1, QColor(12, 25, 22)}});
-    for (int c = 0; c < 3; ++c) {
-        const QPointF top(size.width() * (0.25 + c * 0.25), h * (0.3 + (c % 2) * 0.15));
-        for (int row = 0; row < 9; ++row)
-            for (int k = -1; k <= 1; ++k) {
-                const qreal width = 28 * qSin((row + 1) / 10.0 * M_PI);
-                p.setPen(QPen(QColor(60, 35, 20), 1));
-                p.setBrush(QColor(140 - row * 5, 85, 45));
-                p.drawEllipse(top + QPointF(k * width * 0.55, row * 14), width * 0.45, 9);
-            }
+    const qreal w = size.width();
+    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(36, 58, 52)}, {1, QColor(12, 24, 22)}});
+    // A bed of needles.
+    for (int i = 0; i < 1400; ++i) {
+        const QPointF at(rng.range(-10, w + 10), rng.range(-10, size.height() + 10));
+        const qreal angle = rng.range(0, M_PI);
+        const int g = 70 + rng.below(70);
+        p.setPen(QPen(QColor(20, g, 45 + rng.below(20), 200), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at, at + QPointF(qCos(angle) * 16, qSin(angle) * 16));
     }
-    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 80, 1.0, 3.0, 180);
+    // A twig the cones hang from.
+    p.setPen(QPen(QColor(70, 48, 32), 9, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath twig;
+    twig.moveTo(-10, h * 0.16);
+    twig.cubicTo(w * 0.3, h * 0.1, w * 0.6, h * 0.22, w + 10, h * 0.13);
+    p.drawPath(twig);
+    p.setPen(QPen(QColor(245, 248, 255), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(twig.translated(0, -5));
+
+    const QPointF cones[] = {{w * 0.24, h * 0.22}, {w * 0.55, h * 0.26}, {w * 0.8, h * 0.2}};
+    const qreal lengths[] = {h * 0.5, h * 0.6, h * 0.42};
+    for (int c = 0; c < 3; ++c) {
+        const QPointF top = cones[c];
+        const qreal length = lengths[c];
+        const qreal width = length * 0.42;
+        p.setPen(QPen(QColor(70, 48, 32), 4));
+        p.drawLine(top + QPointF(0, -length * 0.08), top + QPointF(0, length * 0.05));
+        const int rows = 13;
+        // Scales from the bottom up so upper rows overlap lower ones.
+        for (int row = rows - 1; row >= 0; --row) {
+            const qreal t = (row + 0.5) / rows;
+            const qreal rowWidth = width * qSin(qMin(1.0, t * 1.25) * M_PI * 0.5) * (1.0 - qMax(0.0, t - 0.7) * 1.4);
+            const qreal y = top.y() + length * 0.05 + t * length * 0.92;
+            const int count = 4;
+            for (int k = 0; k < count; ++k) {
+                const qreal u = (k + (row % 2) * 0.5) / count - 0.5 + 0.125;
+                const QPointF centre(top.x() + u * rowWidth * 1.6, y);
+                const qreal sw = rowWidth * 0.5;
+                const qreal sh = length * 0.1;
+                QPainterPath scale;
+                scale.moveTo(centre + QPointF(-sw * 0.5, -sh * 0.6));
+                scale.quadTo(centre + QPointF(-sw * 0.6, sh * 0.4), centre + QPointF(0, sh * 0.55));
+                scale.quadTo(centre + QPointF(sw * 0.6, sh * 0.4), centre + QPointF(sw * 0.5, -sh * 0.6));
+                scale.closeSubpath();
+                QLinearGradient shade(centre + QPointF(0, -sh * 0.6), centre + QPointF(0, sh * 0.55));
+                shade.setColorAt(0, QColor(60, 34, 18));
+                shade.setColorAt(0.7, QColor(150, 92, 50));
+                shade.setColorAt(1, QColor(190, 130, 80));
+                p.setPen(QPen(QColor(45, 26, 14), 1));
+                p.setBrush(shade);
+                p.drawPath(scale);
+                if (rng.uniform() < 0.45) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(245, 248, 255, 220));
+                    p.drawEllipse(centre + QPointF(0, sh * 0.42), sw * 0.28, sh * 0.14);
+                }
+            }
+        }
+    }
+    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 90, 1.0, 3.2, 200);
 }
 
 void paintStockings(QPainter &p, QSizeF size, Rng &rng)
@@ -520,16 +685,72 @@ void paintBaubles(QPainter &p, QSizeF size, Rng &rng)
 
 void paintReindeer(QPainter &p, QSizeF size, Rng &rng)
 {
-    nightSky(p, size, rng, size.height() * 0.7);
-    snowGround(p, QRectF(QPointF(0, 0), size), size.height() * 0.75, 12, 0.2, QColor(215, 226, 246), QColor(120, 140, 190));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(90, 60, 40));
-    const QPointF c(size.width() * 0.5, size.height() * 0.55);
-    p.drawEllipse(c, 70, 32);
-    p.drawEllipse(c + QPointF(75, -60), 20, 16);
-    for (int leg = 0; leg < 4; ++leg)
-        p.drawRect(QRectF(c.x() - 55 + leg * 35, c.y() + 10, 9, 70));
-    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 100, 1.0, 2.8, 200);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    nightSky(p, size, rng, h * 0.72);
+    // Northern lights in soft green veils.
+    for (int band = 0; band < 3; ++band) {
+        QPainterPath veil;
+        const qreal base = h * (0.18 + band * 0.09);
+        veil.moveTo(0, base);
+        for (qreal x = 0; x <= w; x += 8)
+            veil.lineTo(x, base + 26 * qSin(x / 90.0 + band * 1.3) + 10 * qSin(x / 31.0 + band));
+        for (qreal x = w; x >= 0; x -= 8)
+            veil.lineTo(x, base + 70 + 30 * qSin(x / 90.0 + band * 1.3));
+        veil.closeSubpath();
+        QLinearGradient light(0, base - 20, 0, base + 100);
+        light.setColorAt(0, QColor(120, 255, 180, 0));
+        light.setColorAt(0.3, QColor(90, 240, 160, 70 - band * 15));
+        light.setColorAt(1, QColor(60, 120, 200, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(light);
+        p.drawPath(veil);
+    }
+    p.setBrush(QColor(28, 44, 84));
+    p.drawPath(ridge(QRectF(QPointF(0, 0), size), h * 0.7, 16, 0.5, 80));
+    snowGround(p, QRectF(QPointF(0, 0), size), h * 0.78, 20, 2.4, QColor(190, 205, 235), QColor(90, 110, 160));
+
+    // The reindeer in profile on the crest, a dark silhouette.
+    const QColor body(26, 20, 24);
+    p.setBrush(body);
+    const QPointF hip(w * 0.44, h * 0.6);
+    QPainterPath deer;
+    deer.moveTo(hip + QPointF(-70, -40));
+    deer.cubicTo(hip + QPointF(-40, -62), hip + QPointF(60, -60), hip + QPointF(95, -52));
+    deer.cubicTo(hip + QPointF(110, -70), hip + QPointF(118, -100), hip + QPointF(128, -118));
+    deer.cubicTo(hip + QPointF(140, -124), hip + QPointF(158, -114), hip + QPointF(172, -104));
+    deer.cubicTo(hip + QPointF(178, -98), hip + QPointF(172, -92), hip + QPointF(160, -94));
+    deer.cubicTo(hip + QPointF(148, -92), hip + QPointF(138, -84), hip + QPointF(128, -62));
+    deer.cubicTo(hip + QPointF(122, -40), hip + QPointF(110, -14), hip + QPointF(92, -8));
+    deer.cubicTo(hip + QPointF(40, 2), hip + QPointF(-40, 0), hip + QPointF(-68, -8));
+    deer.cubicTo(hip + QPointF(-84, -14), hip + QPointF(-86, -34), hip + QPointF(-70, -40));
+    deer.closeSubpath();
+    p.drawPath(deer);
+    p.drawEllipse(hip + QPointF(-78, -40), 8, 5);
+    p.setPen(QPen(body, 9, Qt::SolidLine, Qt::RoundCap));
+    const qreal legTop = hip.y() - 8;
+    for (qreal x : {-58.0, -40.0, 72.0, 90.0}) {
+        const qreal bend = x < 0 ? -6 : 6;
+        p.drawLine(QPointF(hip.x() + x, legTop), QPointF(hip.x() + x + bend, legTop + 38));
+        p.drawLine(QPointF(hip.x() + x + bend, legTop + 38), QPointF(hip.x() + x, legTop + 70));
+    }
+    // Antlers branch back and up.
+    p.setPen(QPen(body, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int side = 0; side < 2; ++side) {
+        const QPointF root = hip + QPointF(134 + side * 8, -118);
+        QPainterPath beam;
+        beam.moveTo(root);
+        beam.cubicTo(root + QPointF(-30, -20), root + QPointF(-40, -60), root + QPointF(-10, -88));
+        p.drawPath(beam);
+        for (qreal t : {0.3, 0.55, 0.8}) {
+            const QPointF at = beam.pointAtPercent(t);
+            p.drawLine(at, at + QPointF(14 + t * 8, -16 - t * 6));
+        }
+        p.drawLine(root + QPointF(-4, -6), root + QPointF(16, -20));
+    }
+    glow(p, hip + QPointF(168, -102), 9, QColor(255, 80, 60, 200));
+    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 90, 0.8, 2.4, 190);
 }
 
 void paintVillage(QPainter &p, QSizeF size, Rng &rng)
@@ -558,85 +779,349 @@ void paintLantern(QPainter &p, QSizeF size, Rng &rng)
 
 void paintCocoa(QPainter &p, QSizeF size, Rng &rng)
 {
-    warmRoom(p, size, QColor(110, 60, 40));
-    const QRectF mug(size.width() * 0.35, size.height() * 0.4, size.width() * 0.28, size.height() * 0.4);
+    const qreal w = size.width();
+    const qreal h = size.height();
+    warmRoom(p, size, QColor(96, 54, 38));
+    // A frosty window behind the table.
+    const QRectF window(w * 0.56, h * 0.06, w * 0.36, h * 0.46);
+    verticalGradient(p, window, {{0, QColor(20, 34, 80)}, {1, QColor(70, 96, 150)}});
+    p.save();
+    p.setClipRect(window);
+    fallingSnow(p, window, rng, 60, 1.0, 3.0, 230);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 30, 40));
-    p.drawRoundedRect(mug, 18, 18);
-    p.setBrush(QColor(90, 50, 30));
-    p.drawEllipse(QRectF(mug.left() + 6, mug.top() - 10, mug.width() - 12, 24));
-    p.setBrush(QColor(250, 245, 235));
-    p.drawEllipse(QRectF(mug.left() + 30, mug.top() - 22, mug.width() - 60, 30));
-    p.setPen(QPen(QColor(200, 30, 40), 14));
+    p.setBrush(QColor(225, 235, 250));
+    p.drawPath(ridge(window, window.bottom() - 22, 8, 1.0, 40));
+    p.restore();
+    p.setPen(QPen(QColor(232, 222, 200), 8));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(mug.right() - 30, mug.top() + 30, 80, 80), -90 * 16, 180 * 16);
-    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 20, 1.0, 3.0, 60);
+    p.drawRect(window);
+    p.drawLine(QPointF(window.center().x(), window.top()), QPointF(window.center().x(), window.bottom()));
+    p.drawLine(QPointF(window.left(), window.center().y()), QPointF(window.right(), window.center().y()));
+
+    const qreal table = h * 0.66;
+    QLinearGradient wood(0, table, 0, h);
+    wood.setColorAt(0, QColor(122, 74, 44));
+    wood.setColorAt(1, QColor(58, 32, 20));
+    p.fillRect(QRectF(0, table, w, h - table), wood);
+    p.setPen(QPen(QColor(80, 46, 28, 140), 1.5));
+    for (int i = 0; i < 14; ++i) {
+        const qreal y = table + 6 + i * 11 + rng.range(-2, 2);
+        p.drawLine(QPointF(0, y), QPointF(w, y + rng.range(-3, 3)));
+    }
+
+    // The mug.
+    const QRectF mug(w * 0.22, h * 0.32, w * 0.3, h * 0.4);
+    p.setPen(QPen(QColor(170, 28, 36), 18, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(mug.right() - 34, mug.top() + mug.height() * 0.18, 90, mug.height() * 0.55), -80 * 16, 160 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawEllipse(QPointF(mug.center().x() + 8, mug.bottom() + 2), mug.width() * 0.6, 10);
+    QPainterPath cup;
+    cup.moveTo(mug.topLeft());
+    cup.lineTo(mug.left() + 6, mug.bottom() - 20);
+    cup.quadTo(mug.left() + 8, mug.bottom(), mug.left() + 30, mug.bottom());
+    cup.lineTo(mug.right() - 30, mug.bottom());
+    cup.quadTo(mug.right() - 8, mug.bottom(), mug.right() - 6, mug.bottom() - 20);
+    cup.lineTo(mug.topRight());
+    cup.closeSubpath();
+    QLinearGradient glaze(mug.topLeft(), mug.topRight());
+    glaze.setColorAt(0, QColor(150, 20, 28));
+    glaze.setColorAt(0.3, QColor(225, 50, 55));
+    glaze.setColorAt(1, QColor(110, 12, 20));
+    p.setBrush(glaze);
+    p.drawPath(cup);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 3));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 3; ++k) {
+        const QPointF c(mug.left() + mug.width() * (0.25 + k * 0.25), mug.top() + mug.height() * 0.55);
+        p.drawPath(starPath(c, 12, 5, 6));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 36, 20));
+    p.drawEllipse(QRectF(mug.left(), mug.top() - 12, mug.width(), 24));
+    // Whipped cream with cinnamon.
+    p.setBrush(QColor(252, 248, 240));
+    for (int k = 0; k < 7; ++k)
+        p.drawEllipse(QPointF(mug.left() + mug.width() * (0.15 + k * 0.12), mug.top() - 8 - qSin(k / 6.0 * M_PI) * 14), 22, 16);
+    p.drawEllipse(QPointF(mug.center().x(), mug.top() - 34), 18, 14);
+    p.setBrush(QColor(150, 80, 40));
+    for (int k = 0; k < 40; ++k)
+        p.drawEllipse(QPointF(mug.center().x() + rng.range(-60, 60), mug.top() - 14 - rng.range(0, 30)), 1.2, 1.2);
+    // Steam.
+    p.setPen(QPen(QColor(255, 255, 255, 70), 5, Qt::SolidLine, Qt::RoundCap));
+    for (int k = -1; k <= 1; ++k) {
+        QPainterPath steam;
+        const QPointF from(mug.center().x() + k * 30, mug.top() - 52);
+        steam.moveTo(from);
+        steam.cubicTo(from + QPointF(20, -30), from + QPointF(-20, -50), from + QPointF(6, -90));
+        p.drawPath(steam);
+    }
+    // Two ginger biscuits on a plate.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(236, 236, 240));
+    p.drawEllipse(QPointF(w * 0.75, h * 0.8), w * 0.15, h * 0.06);
+    for (int k = 0; k < 2; ++k) {
+        const QPointF c(w * (0.7 + k * 0.1), h * (0.77 + k * 0.01));
+        p.setBrush(QColor(170, 96, 44));
+        p.drawEllipse(c, 34, 14);
+        p.setBrush(QColor(150, 82, 36));
+        p.drawEllipse(c + QPointF(0, 2), 30, 11);
+        p.setPen(QPen(QColor(250, 250, 250), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c + QPointF(0, 1), 22, 7);
+        p.setPen(Qt::NoPen);
+    }
 }
 
 void paintWreath(QPainter &p, QSizeF size, Rng &rng)
 {
     const qreal h = visibleHeight(size);
-    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(110, 40, 40)}, {1, QColor(60, 20, 20)}});
-    const QPointF c(size.width() * 0.5, h * 0.5);
-    for (int i = 0; i < 300; ++i) {
+    const qreal w = size.width();
+    // A painted wooden door behind the wreath.
+    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(40, 70, 90)}, {1, QColor(20, 40, 55)}});
+    p.setPen(QPen(QColor(20, 40, 55), 3));
+    for (qreal x = w * 0.1; x < w; x += w * 0.2)
+        p.drawLine(QPointF(x, 0), QPointF(x, size.height()));
+    const QPointF c(w * 0.5, h * 0.55);
+    const qreal outer = w * 0.4;
+    const qreal inner = w * 0.22;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 80));
+    QPainterPath ring;
+    ring.addEllipse(c + QPointF(6, 8), outer, outer);
+    ring.addEllipse(c + QPointF(6, 8), inner, inner);
+    p.drawPath(ring);
+    for (int i = 0; i < 1300; ++i) {
         const qreal angle = rng.range(0, 2 * M_PI);
-        const qreal radius = rng.range(size.width() * 0.26, size.width() * 0.38);
+        const qreal radius = rng.range(inner + 6, outer - 6);
         const QPointF at = c + QPointF(qCos(angle) * radius, qSin(angle) * radius);
-        p.setPen(QPen(QColor(30, 90 + rng.below(50), 50), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(at, at + QPointF(qCos(angle + 1.6) * 14, qSin(angle + 1.6) * 14));
+        const int g = 70 + rng.below(80);
+        p.setPen(QPen(QColor(20, g, 40 + rng.below(30)), 2.4, Qt::SolidLine, Qt::RoundCap));
+        const qreal dir = angle + M_PI / 2 + rng.range(-0.6, 0.6);
+        p.drawLine(at, at + QPointF(qCos(dir), qSin(dir)) * rng.range(10, 20));
     }
-    for (int i = 0; i < 8; ++i) {
-        const qreal angle = i * M_PI / 4;
-        bauble(p, c + QPointF(qCos(angle), qSin(angle)) * size.width() * 0.32, 10, QColor(200, 30, 40));
+    // Berries in clusters and pine cones.
+    p.setPen(Qt::NoPen);
+    for (int cluster = 0; cluster < 9; ++cluster) {
+        const qreal angle = cluster * 2 * M_PI / 9 + 0.3;
+        const QPointF at = c + QPointF(qCos(angle), qSin(angle)) * (outer + inner) * 0.5;
+        for (int b = 0; b < 3; ++b)
+            bauble(p, at + QPointF(rng.range(-9, 9), rng.range(-9, 9)), 6.5, QColor(200, 25, 35));
     }
+    // A red bow at the bottom.
+    const QPointF knot(c.x(), c.y() + outer * 0.92);
+    p.setBrush(QColor(200, 30, 40));
+    for (int side : {-1, 1}) {
+        QPainterPath loop;
+        loop.moveTo(knot);
+        loop.cubicTo(knot + QPointF(side * 70, -50), knot + QPointF(side * 80, 30), knot);
+        p.drawPath(loop);
+        QPainterPath tail;
+        tail.moveTo(knot);
+        tail.lineTo(knot + QPointF(side * 40, 90));
+        tail.lineTo(knot + QPointF(side * 24, 84));
+        tail.lineTo(knot + QPointF(side * 14, 96));
+        tail.closeSubpath();
+        p.drawPath(tail);
+    }
+    p.setBrush(QColor(160, 20, 30));
+    p.drawEllipse(knot, 14, 12);
+    // The ribbon it hangs from.
+    p.setBrush(QColor(200, 30, 40));
+    p.drawRect(QRectF(c.x() - 7, 0, 14, c.y() - outer + 10));
+    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 40, 0.8, 2.2, 120);
+}
+
+void skater(QPainter &p, QPointF foot, qreal height, qreal lean, QColor scarf, bool mirrored)
+{
+    p.save();
+    p.translate(foot);
+    if (mirrored)
+        p.scale(-1, 1);
+    p.rotate(lean);
+    const QColor ink(24, 26, 40);
+    p.setPen(QPen(ink, height * 0.075, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    // Standing leg, gliding leg stretched behind.
+    p.drawLine(QPointF(0, 0), QPointF(height * 0.02, -height * 0.45));
+    p.drawLine(QPointF(height * 0.02, -height * 0.45), QPointF(-height * 0.38, -height * 0.2));
+    p.setPen(QPen(ink, height * 0.03, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-height * 0.08, 2), QPointF(height * 0.14, 2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    QPainterPath coat;
+    coat.moveTo(-height * 0.09, -height * 0.45);
+    coat.lineTo(-height * 0.05, -height * 0.86);
+    coat.lineTo(height * 0.1, -height * 0.86);
+    coat.lineTo(height * 0.13, -height * 0.45);
+    coat.closeSubpath();
+    p.drawPath(coat);
+    p.drawEllipse(QPointF(height * 0.03, -height * 0.94), height * 0.075, height * 0.08);
+    p.setPen(QPen(ink, height * 0.05, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, -height * 0.8), QPointF(-height * 0.26, -height * 0.62));
+    p.drawLine(QPointF(height * 0.06, -height * 0.8), QPointF(height * 0.32, -height * 0.7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(scarf);
+    p.drawRect(QRectF(-height * 0.05, -height * 0.88, height * 0.16, height * 0.05));
+    QPainterPath tail;
+    tail.moveTo(-height * 0.04, -height * 0.86);
+    tail.lineTo(-height * 0.22, -height * 0.8);
+    tail.lineTo(-height * 0.2, -height * 0.76);
+    tail.lineTo(-height * 0.02, -height * 0.83);
+    p.drawPath(tail);
+    p.drawEllipse(QPointF(height * 0.03, -height * 1.03), height * 0.05, height * 0.04);
+    p.restore();
 }
 
 void paintSkaters(QPainter &p, QSizeF size, Rng &rng)
 {
     const qreal h = visibleHeight(size);
-    nightSky(p, size, rng, h * 0.55);
-    verticalGradient(p, QRectF(0, h * 0.55, size.width(), size.height()), {{0, QColor(150, 180, 220)}, {1, QColor(90, 120, 170)}});
+    const qreal w = size.width();
+    verticalGradient(p, QRectF(QPointF(0, 0), size),
+                     {{0, QColor(40, 50, 110)}, {0.35, QColor(150, 110, 160)}, {0.55, QColor(250, 180, 140)}, {1, QColor(250, 200, 160)}});
+    glow(p, QPointF(w * 0.3, h * 0.5), w * 0.5, QColor(255, 220, 170, 90));
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 2; ++i) {
-        const QPointF at(size.width() * (0.35 + i * 0.3), h * 0.7);
-        p.setBrush(i ? QColor(40, 90, 160) : QColor(190, 30, 40));
-        p.drawRoundedRect(QRectF(at.x() - 14, at.y() - 70, 28, 60), 10, 10);
-        p.setBrush(QColor(245, 210, 180));
-        p.drawEllipse(at + QPointF(0, -82), 12, 12);
-        p.setBrush(QColor(40, 40, 50));
-        p.drawRect(QRectF(at.x() - 10, at.y() - 10, 8, 40));
-        p.drawRect(QRectF(at.x() + 2, at.y() - 10, 8, 40));
+    p.setBrush(QColor(70, 70, 110));
+    p.drawPath(ridge(QRectF(QPointF(0, 0), size), h * 0.5, 10, 0.4, 60));
+    for (int i = 0; i < 14; ++i)
+        firTree(p, QPointF(rng.range(-10, w + 10), h * 0.53 + rng.range(0, 6)), rng.range(40, 90), rng.range(22, 40),
+                QColor(40, 46, 70), QColor(230, 220, 240), rng);
+    const qreal ice = h * 0.56;
+    verticalGradient(p, QRectF(0, ice, w, size.height() - ice),
+                     {{0, QColor(200, 190, 215)}, {0.5, QColor(150, 170, 210)}, {1, QColor(90, 120, 170)}});
+    // Scratches of earlier skaters in the ice.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 26; ++i) {
+        p.setPen(QPen(QColor(255, 255, 255, 70 + rng.below(60)), 1));
+        const QPointF c(rng.range(0, w), rng.range(ice + 20, h));
+        p.drawArc(QRectF(c.x() - 80, c.y() - 14, 160, 28), int(rng.range(0, 180)) * 16, int(rng.range(40, 120)) * 16);
     }
-    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 80, 1.0, 2.8, 200);
+    // Snow banks round the pond.
+    snowGround(p, QRectF(0, h * 0.82, w, size.height() - h * 0.82), h * 0.9, 14, 2.2, QColor(240, 240, 250), QColor(170, 180, 215));
+    // The two skaters and their reflections.
+    const QPointF first(w * 0.36, h * 0.77);
+    const QPointF second(w * 0.68, h * 0.72);
+    p.save();
+    p.setOpacity(0.22);
+    p.translate(0, first.y() * 2 + 4);
+    p.scale(1, -1);
+    skater(p, first, 150, 8, QColor(210, 30, 40), false);
+    p.restore();
+    p.save();
+    p.setOpacity(0.22);
+    p.translate(0, second.y() * 2 + 4);
+    p.scale(1, -1);
+    skater(p, second, 130, -6, QColor(30, 120, 200), true);
+    p.restore();
+    skater(p, first, 150, 8, QColor(210, 30, 40), false);
+    skater(p, second, 130, -6, QColor(30, 120, 200), true);
+    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 70, 0.8, 2.4, 200);
 }
 
 void paintSledgeHill(QPainter &p, QSizeF size, Rng &rng)
 {
     const qreal h = visibleHeight(size);
-    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(120, 160, 210)}, {1, QColor(220, 230, 245)}});
-    QPainterPath hill;
-    hill.moveTo(0, h * 0.35);
-    hill.cubicTo(size.width() * 0.4, h * 0.4, size.width() * 0.6, h * 0.8, size.width(), h * 0.85);
-    hill.lineTo(size.width(), size.height());
-    hill.lineTo(0, size.height());
-    hill.closeSubpath();
+    const qreal w = size.width();
+    verticalGradient(p, QRectF(QPointF(0, 0), size),
+                     {{0, QColor(90, 140, 205)}, {0.5, QColor(170, 200, 235)}, {1, QColor(225, 235, 248)}});
+    glow(p, QPointF(w * 0.8, h * 0.14), 70, QColor(255, 250, 220, 160));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(240, 245, 252));
+    p.setBrush(QColor(255, 252, 230));
+    p.drawEllipse(QPointF(w * 0.8, h * 0.14), 18, 18);
+    p.setBrush(QColor(160, 185, 220));
+    p.drawPath(ridge(QRectF(QPointF(0, 0), size), h * 0.42, 18, 1.1, 50));
+    // The hill falls from the upper left to the lower right.
+    QPainterPath hill;
+    hill.moveTo(-5, h * 0.3);
+    hill.cubicTo(w * 0.35, h * 0.3, w * 0.5, h * 0.75, w + 5, h * 0.8);
+    hill.lineTo(w + 5, size.height());
+    hill.lineTo(-5, size.height());
+    hill.closeSubpath();
+    QLinearGradient snow(0, h * 0.3, w, h);
+    snow.setColorAt(0, QColor(250, 252, 255));
+    snow.setColorAt(1, QColor(185, 200, 230));
+    p.setBrush(snow);
     p.drawPath(hill);
-    const QPointF sled = hill.pointAtPercent(0.45);
-    p.setBrush(QColor(190, 30, 40));
-    p.drawRect(QRectF(sled.x() - 30, sled.y() - 30, 60, 12));
-    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 80, 1.0, 2.8, 230);
+    for (int i = 0; i < 5; ++i)
+        firTree(p, QPointF(w * (0.04 + i * 0.08), h * 0.3 + i * 3), rng.range(70, 100), rng.range(34, 46),
+                QColor(30, 80, 60), QColor(245, 248, 255), rng);
+    // Tracks down the slope.
+    QPainterPath track;
+    track.moveTo(w * 0.1, h * 0.33);
+    track.cubicTo(w * 0.4, h * 0.36, w * 0.52, h * 0.72, w * 0.95, h * 0.83);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(150, 170, 210), 2));
+    p.drawPath(track.translated(0, 8));
+    p.drawPath(track.translated(0, 18));
+    // A red sledge with two children on its way down.
+    const QPointF at = track.pointAtPercent(0.5) + QPointF(0, 10);
+    const qreal slope = -track.angleAtPercent(0.5);
+    p.save();
+    p.translate(at);
+    p.rotate(slope);
+    p.setPen(QPen(QColor(110, 60, 30), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-50, 10), QPointF(46, 10));
+    p.drawArc(QRectF(38, -6, 20, 16), -90 * 16, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 40, 40));
+    p.drawRoundedRect(QRectF(-46, -4, 90, 10), 4, 4);
+    const QColor coats[] = {QColor(40, 90, 170), QColor(230, 170, 40)};
+    for (int k = 0; k < 2; ++k) {
+        const qreal x = -26 + k * 36;
+        p.setBrush(coats[k]);
+        p.drawRoundedRect(QRectF(x - 12, -44, 26, 42), 10, 10);
+        p.setBrush(QColor(245, 210, 180));
+        p.drawEllipse(QPointF(x + 1, -54), 11, 11);
+        p.setBrush(k ? QColor(200, 40, 40) : QColor(40, 140, 80));
+        p.drawChord(QRectF(x - 11, -66, 24, 22), 0, 180 * 16);
+        p.drawEllipse(QPointF(x + 1, -67), 4, 4);
+        p.setPen(QPen(coats[k].darker(130), 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x + 4, -32), QPointF(x + 22, -40));
+        p.setPen(Qt::NoPen);
+    }
+    p.restore();
+    fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 60, 0.8, 2.4, 230);
 }
 
 void paintChristmasEve(QPainter &p, QSizeF size, Rng &rng)
 {
-    warmRoom(p, size, QColor(120, 50, 40));
-    const qreal floor = size.height() * 0.85;
-    verticalGradient(p, QRectF(0, floor, size.width(), size.height() - floor), {{0, QColor(90, 55, 35)}, {1, QColor(40, 22, 14)}});
-    decoratedTree(p, QPointF(size.width() * 0.5, floor), size.height() * 0.8, size.height() * 0.55, rng);
-    giftBox(p, QRectF(size.width() * 0.3, floor - 50, 60, 50), QColor(190, 30, 40), QColor(240, 200, 80));
-    giftBox(p, QRectF(size.width() * 0.58, floor - 60, 70, 60), QColor(30, 90, 160), QColor(230, 230, 240));
+    const qreal w = size.width();
+    const qreal h = size.height();
+    warmRoom(p, size, QColor(118, 46, 38));
+    // Wallpaper of small gold stars.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 180, 90, 50));
+    for (qreal y = 20; y < h * 0.85; y += 36)
+        for (qreal x = (int(y / 36) % 2) * 18; x < w; x += 36)
+            p.drawPath(starPath(QPointF(x, y), 5, 2, 5));
+    // A window with snow falling outside.
+    const QRectF window(w * 0.06, h * 0.12, w * 0.22, h * 0.5);
+    verticalGradient(p, window, {{0, QColor(14, 24, 60)}, {1, QColor(50, 70, 120)}});
+    p.save();
+    p.setClipRect(window);
+    fallingSnow(p, window, rng, 50, 0.8, 2.6, 230);
+    p.restore();
+    p.setPen(QPen(QColor(236, 226, 204), 7));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(window);
+    p.drawLine(QPointF(window.center().x(), window.top()), QPointF(window.center().x(), window.bottom()));
+    const qreal floor = h * 0.82;
+    QLinearGradient boards(0, floor, 0, h);
+    boards.setColorAt(0, QColor(110, 66, 38));
+    boards.setColorAt(1, QColor(46, 26, 16));
+    p.fillRect(QRectF(0, floor, w, h - floor), boards);
+    glow(p, QPointF(w * 0.55, h * 0.5), h * 0.6, QColor(255, 200, 120, 70));
+    decoratedTree(p, QPointF(w * 0.55, floor + 6), h * 0.84, h * 0.62, rng);
+    const QColor colours[] = {QColor(190, 30, 40), QColor(30, 90, 160), QColor(236, 190, 60),
+                              QColor(40, 120, 70), QColor(240, 240, 235), QColor(150, 40, 140)};
+    const QColor ribbons[] = {QColor(240, 200, 80), QColor(235, 235, 245), QColor(190, 30, 40),
+                              QColor(240, 220, 120), QColor(200, 30, 40), QColor(240, 200, 80)};
+    const QRectF boxes[] = {{w * 0.36, floor - 40, 70, 56}, {w * 0.47, floor - 20, 56, 40},
+                            {w * 0.6, floor - 48, 80, 66}, {w * 0.72, floor - 18, 50, 38},
+                            {w * 0.3, floor - 6, 54, 30},  {w * 0.54, floor + 10, 60, 30}};
+    for (int i = 0; i < 6; ++i)
+        giftBox(p, boxes[i], colours[i], ribbons[i]);
 }
 
 struct Motif
