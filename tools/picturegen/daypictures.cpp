@@ -396,34 +396,81 @@ void paintMittens(QPainter &p, QSizeF size, Rng &rng)
 
 void paintRobin(QPainter &p, QSizeF size, Rng &rng)
 {
-    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(170, 190, 215)}, {1, QColor(230, 235, 245)}});
+    const qreal w = size.width();
+    const qreal h = size.height();
+    verticalGradient(p, QRectF(QPointF(0, 0), size), {{0, QColor(150, 172, 205)}, {1, QColor(222, 230, 242)}});
+    for (int i = 0; i < 5; ++i)
+        firTree(p, QPointF(rng.range(0, w), h * 0.95), rng.range(120, 200), rng.range(60, 90),
+                QColor(120, 150, 160), QColor(230, 236, 246), rng);
+    p.fillRect(QRectF(QPointF(0, 0), size), QColor(220, 228, 240, 120));
     fallingSnow(p, QRectF(QPointF(0, 0), size), rng, 120, 1.0, 3.5, 230);
-    p.setPen(QPen(QColor(70, 50, 40), 12, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(0, size.height() * 0.72), QPointF(size.width(), size.height() * 0.62));
-    p.setPen(QPen(QColor(245, 248, 255), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(0, size.height() * 0.705), QPointF(size.width(), size.height() * 0.605));
-    const QPointF bird(size.width() * 0.5, size.height() * 0.5);
-    const qreal r = size.height() * 0.16;
+    // A snowy branch with holly berries.
+    QPainterPath branch;
+    branch.moveTo(-10, h * 0.78);
+    branch.cubicTo(w * 0.3, h * 0.7, w * 0.6, h * 0.74, w + 10, h * 0.6);
+    p.setPen(QPen(QColor(74, 52, 38), 13, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(branch);
+    p.setPen(QPen(QColor(74, 52, 38), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(branch.pointAtPercent(0.78), branch.pointAtPercent(0.78) + QPointF(40, -50));
+    p.setPen(QPen(QColor(248, 250, 255), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(branch.translated(0, -6));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(110, 85, 60));
-    p.drawEllipse(bird, r * 1.2, r);
-    p.drawEllipse(bird + QPointF(r * 0.7, -r * 0.7), r * 0.55, r * 0.55);
-    p.setBrush(QColor(225, 100, 40));
-    p.drawEllipse(bird + QPointF(r * 0.6, -r * 0.2), r * 0.6, r * 0.65);
-    p.setBrush(QColor(20, 20, 20));
-    p.drawEllipse(bird + QPointF(r * 0.85, -r * 0.85), r * 0.08, r * 0.08);
-    QPainterPath beak;
-    beak.moveTo(bird + QPointF(r * 1.2, -r * 0.8));
-    beak.lineTo(bird + QPointF(r * 1.45, -r * 0.7));
-    beak.lineTo(bird + QPointF(r * 1.2, -r * 0.62));
-    p.drawPath(beak);
-    p.setBrush(QColor(90, 70, 50));
+    for (int k = 0; k < 7; ++k)
+        bauble(p, branch.pointAtPercent(0.1 + k * 0.025) + QPointF(rng.range(-4, 4), 12 + rng.range(0, 8)), 6, QColor(200, 25, 30));
+
+    const QPointF bird = branch.pointAtPercent(0.5) + QPointF(0, -58);
+    const qreal r = h * 0.15;
+    p.setPen(QPen(QColor(90, 60, 40), 3));
+    p.drawLine(bird + QPointF(-8, r * 0.7), bird + QPointF(-10, r * 1.0));
+    p.drawLine(bird + QPointF(10, r * 0.7), bird + QPointF(12, r * 1.0));
+    p.setPen(Qt::NoPen);
     QPainterPath tail;
-    tail.moveTo(bird + QPointF(-r, -r * 0.1));
-    tail.lineTo(bird + QPointF(-r * 2.0, -r * 0.6));
-    tail.lineTo(bird + QPointF(-r * 1.9, -r * 0.1));
+    tail.moveTo(bird + QPointF(-r * 0.9, -r * 0.1));
+    tail.lineTo(bird + QPointF(-r * 1.9, -r * 0.55));
+    tail.lineTo(bird + QPointF(-r * 1.95, -r * 0.25));
+    tail.lineTo(bird + QPointF(-r * 0.8, r * 0.3));
     tail.closeSubpath();
+    p.setBrush(QColor(92, 70, 52));
     p.drawPath(tail);
+    QRadialGradient plumage(bird + QPointF(-r * 0.2, -r * 0.5), r * 1.6);
+    plumage.setColorAt(0, QColor(150, 118, 86));
+    plumage.setColorAt(1, QColor(86, 64, 46));
+    p.setBrush(plumage);
+    QPainterPath body;
+    body.addEllipse(bird, r * 1.1, r * 0.85);
+    body.addEllipse(bird + QPointF(r * 0.6, -r * 0.7), r * 0.55, r * 0.52);
+    body.setFillRule(Qt::WindingFill);
+    p.drawPath(body.simplified());
+    p.setBrush(QColor(238, 232, 222));
+    p.drawEllipse(bird + QPointF(r * 0.25, r * 0.35), r * 0.7, r * 0.45);
+    QRadialGradient breast(bird + QPointF(r * 0.7, -r * 0.3), r * 0.8);
+    breast.setColorAt(0, QColor(250, 130, 60));
+    breast.setColorAt(1, QColor(215, 85, 35));
+    p.setBrush(breast);
+    p.drawEllipse(bird + QPointF(r * 0.68, -r * 0.28), r * 0.5, r * 0.55);
+    // The wing, with a few feather lines.
+    QPainterPath wing;
+    wing.moveTo(bird + QPointF(-r * 0.1, -r * 0.45));
+    wing.cubicTo(bird + QPointF(-r * 0.9, -r * 0.5), bird + QPointF(-r * 1.2, r * 0.2), bird + QPointF(-r * 0.9, r * 0.35));
+    wing.cubicTo(bird + QPointF(-r * 0.4, r * 0.3), bird + QPointF(r * 0.2, 0), bird + QPointF(-r * 0.1, -r * 0.45));
+    p.setBrush(QColor(104, 78, 56));
+    p.drawPath(wing);
+    p.setPen(QPen(QColor(70, 50, 36), 1.5));
+    for (int k = 0; k < 3; ++k)
+        p.drawLine(bird + QPointF(-r * (0.3 + k * 0.2), -r * 0.2 + k * r * 0.1), bird + QPointF(-r * (0.75 + k * 0.1), r * 0.2 + k * r * 0.05));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(bird + QPointF(r * 0.82, -r * 0.82), r * 0.07, r * 0.07);
+    p.setBrush(Qt::white);
+    p.drawEllipse(bird + QPointF(r * 0.84, -r * 0.85), r * 0.02, r * 0.02);
+    QPainterPath beak;
+    beak.moveTo(bird + QPointF(r * 1.08, -r * 0.8));
+    beak.lineTo(bird + QPointF(r * 1.35, -r * 0.7));
+    beak.lineTo(bird + QPointF(r * 1.08, -r * 0.64));
+    beak.closeSubpath();
+    p.setBrush(QColor(40, 34, 30));
+    p.drawPath(beak);
 }
 
 void paintCandleCalendar(QPainter &p, QSizeF size, Rng &rng)
@@ -599,12 +646,12 @@ void paintPineCones(QPainter &p, QSizeF size, Rng &rng)
     p.setPen(QPen(QColor(245, 248, 255), 4, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(twig.translated(0, -5));
 
-    const QPointF cones[] = {{w * 0.24, h * 0.22}, {w * 0.55, h * 0.26}, {w * 0.8, h * 0.2}};
-    const qreal lengths[] = {h * 0.5, h * 0.6, h * 0.42};
+    const QPointF cones[] = {{w * 0.2, h * 0.2}, {w * 0.52, h * 0.25}, {w * 0.82, h * 0.19}};
+    const qreal lengths[] = {h * 0.46, h * 0.56, h * 0.4};
     for (int c = 0; c < 3; ++c) {
         const QPointF top = cones[c];
         const qreal length = lengths[c];
-        const qreal width = length * 0.42;
+        const qreal width = length * 0.3;
         p.setPen(QPen(QColor(70, 48, 32), 4));
         p.drawLine(top + QPointF(0, -length * 0.08), top + QPointF(0, length * 0.05));
         const int rows = 13;
@@ -1055,8 +1102,11 @@ void paintSledgeHill(QPainter &p, QSizeF size, Rng &rng)
     p.drawPath(track.translated(0, 8));
     p.drawPath(track.translated(0, 18));
     // A red sledge with two children on its way down.
-    const QPointF at = track.pointAtPercent(0.5) + QPointF(0, 10);
-    const qreal slope = -track.angleAtPercent(0.5);
+    const QPointF at = track.pointAtPercent(0.42) + QPointF(0, 10);
+    qreal heading = track.angleAtPercent(0.42);
+    if (heading > 180)
+        heading -= 360;
+    const qreal slope = -heading * 0.7;
     p.save();
     p.translate(at);
     p.rotate(slope);
@@ -1182,7 +1232,9 @@ QImage draw(int index)
     grain(image, rng, 5);
     {
         QPainter painter(&image);
-        const QColor ink = QColor(255, 246, 225);
+        // Dark letters where the corner is light, light letters elsewhere.
+        const QImage corner = image.copy(0, 0, qMin(size.width(), 240), 60).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QColor ink = qGray(corner.pixel(0, 0)) > 150 ? QColor(40, 34, 50) : QColor(255, 246, 225);
         title(painter, QRectF(QPointF(0, 0), QSizeF(size)), index + 1, word(index), ink);
     }
     return image;

@@ -125,21 +125,24 @@ QImage snowflake(int size)
     const bool large = size >= 32;
     const QPointF centre(size / 2.0, size / 2.0);
     const qreal length = size / 2.0 - (large ? 2.5 : 1.5);
-    const qreal branchAt = length * 0.55;
-    const qreal branchLength = length * 0.38;
+    const qreal branchAt = length * 0.6;
+    // At 16 pixels side branches would merge into a blot; the spokes carry it.
+    const qreal branchLength = large ? length * 0.36 : length * 0.22;
 
     // Black first and wide, then the colours narrower on top, leaves a black
     // outline round every stroke.
-    painter.setPen(QPen(QColor(black), large ? 5 : 3, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(QColor(black), large ? 4 : 3, Qt::SolidLine, Qt::SquareCap));
     strokeArms(painter, centre, length, branchAt, branchLength);
-    painter.setPen(QPen(QColor(teal), large ? 3 : 1, Qt::SolidLine, Qt::SquareCap));
-    strokeArms(painter, centre, length, branchAt, branchLength);
-    painter.setPen(QPen(QColor(cyan), large ? 1.5 : 1, Qt::SolidLine, Qt::FlatCap));
-    strokeArms(painter, centre, length * 0.92, branchAt, branchLength * 0.8);
+    painter.setPen(QPen(QColor(large ? teal : cyan), large ? 2 : 1, Qt::SolidLine, Qt::FlatCap));
+    strokeArms(painter, centre, length - 0.5, branchAt, branchLength - 0.5);
+    if (large) {
+        painter.setPen(QPen(QColor(cyan), 2, Qt::SolidLine, Qt::FlatCap));
+        strokeArms(painter, centre, length * 0.75, branchAt * 0.6, 0);
+    }
 
     // A white hexagonal heart with a black rim.
     QPainterPath hexagon;
-    const qreal radius = large ? 4.5 : 2.5;
+    const qreal radius = large ? 4.5 : 2.0;
     for (int corner = 0; corner < 6; ++corner) {
         const qreal angle = qDegreesToRadians(30.0 + corner * 60.0);
         const QPointF point = centre + QPointF(qCos(angle) * radius, qSin(angle) * radius);
