@@ -138,6 +138,13 @@ QImage snowflake(int size)
     if (large) {
         painter.setPen(QPen(QColor(cyan), 2, Qt::SolidLine, Qt::FlatCap));
         strokeArms(painter, centre, length * 0.75, branchAt * 0.6, 0);
+    } else {
+        // Teal tips keep the small flake in the large one's three colours.
+        painter.setPen(QPen(QColor(teal), 1));
+        for (int arm = 0; arm < 6; ++arm) {
+            const qreal angle = qDegreesToRadians(arm * 60.0);
+            painter.drawPoint(centre + QPointF(qSin(angle) * (length - 1), -qCos(angle) * (length - 1)));
+        }
     }
 
     // A white hexagonal heart with a black rim.
