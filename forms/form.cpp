@@ -8,6 +8,7 @@
 #include "forms/timercontrol.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -81,11 +83,13 @@ void Form::build(const FormLayout &layout)
                     m_timerByName.insert(name, timer);
                 } else if constexpr (std::is_same_v<Record, TextBoxRecord>) {
                     auto *box = new TextBox(record, this);
+                    box->installEventFilter(this);
                     m_textBoxByName.insert(name, box);
                     children.push_back(box);
                     tabOrder.emplace_back(record.tabIndex, box);
                 } else if constexpr (std::is_same_v<Record, PictureBoxRecord>) {
                     auto *box = new PictureBox(record, this);
+                    box->installEventFilter(this);
                     m_pictureBoxByName.insert(name, box);
                     children.push_back(box);
                     tabOrder.emplace_back(record.tabIndex, box);
@@ -294,8 +298,23 @@ void Form::paintEvent(QPaintEvent *event)
     }
 }
 
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        m_lastPointer = static_cast<QMouseEvent *>(event)->globalPosition();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Form::mousePressEvent(QMouseEvent *event)
 {
+    m_lastPointer = event->globalPosition();
     if (m_pressActive)
         return;
     m_pressActive = true;
@@ -310,6 +329,7 @@ void Form::mouseDoubleClickEvent(QMouseEvent *)
 
 void Form::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_lastPointer = event->globalPosition();
     if (!m_pressActive || event->buttons() != Qt::NoButton)
         return;
     m_pressActive = false;
@@ -329,6 +349,15 @@ void Form::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint position = event->position().toPoint();
     setCursorFor(position);
+    // Qt makes up a move when a child window under a still pointer hides,
+    // as the reveal box does on the click that hides it, at the pointer's
+    // place or at the place where the form itself last saw it. The pointer
+    // has not moved, so no handler hears of it.
+    const QPointF global = event->globalPosition();
+    const bool madeUp = global == m_lastPointer || global == m_lastMove;
+    m_lastPointer = m_lastMove = global;
+    if (madeUp)
+        return;
     // While a button is held, moves belong to the control it was pressed on.
     const Target target = m_pressActive && event->buttons() != Qt::NoButton ? m_pressed : targetAt(position);
     const int button = mouseButton(event->buttons());

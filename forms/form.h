@@ -67,6 +67,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -101,6 +102,10 @@ private:
     QHash<QString, TextBox *> m_textBoxByName;
     QHash<QString, TimerControl *> m_timerByName;
     std::vector<TimerControl *> m_timers;
+    // Global places: where this form or a child last saw the pointer, and
+    // where the last move over the form itself was.
+    QPointF m_lastPointer{-1.0, -1.0};
+    QPointF m_lastMove{-1.0, -1.0};
     Target m_pressed;
     bool m_pressActive = false;
     bool m_active = false;
