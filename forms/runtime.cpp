@@ -45,8 +45,8 @@ Picture decodePicture(QStringView path)
     } while (reader.jumpToNextImage());
 
     if (best.isNull()) {
-        std::fprintf(stderr, "vinterluge: cannot decode the stored picture %s: %s\n",
-                     qUtf8Printable(path.toString()), qUtf8Printable(reader.errorString()));
+        qWarning("vinterluge: cannot decode the stored picture %s: %s", qUtf8Printable(path.toString()),
+                 qUtf8Printable(reader.errorString()));
         return {};
     }
     return QPixmap::fromImage(std::move(best));
@@ -56,11 +56,11 @@ bool canDecode(std::initializer_list<QByteArrayView> formats)
 {
     const QList<QByteArray> supported = QImageReader::supportedImageFormats();
     for (const QByteArrayView format : formats) {
-        if (!supported.contains(format.toByteArray())) {
-            std::fprintf(stderr,
-                         "vinterluge: this Qt installation cannot read %s pictures; it is "
-                         "incomplete (its %s image format plugin is missing)\n",
-                         format.data(), format.data());
+        const QByteArray name = format.toByteArray();
+        if (!supported.contains(name)) {
+            qCritical("vinterluge: this Qt installation cannot read %s pictures; it is incomplete "
+                      "(its %s image format plugin is missing)",
+                      name.constData(), name.constData());
             return false;
         }
     }

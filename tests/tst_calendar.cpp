@@ -1,6 +1,6 @@
 #include "calendartest.h"
+#include "childprocess.h"
 
-#include <QProcess>
 
 using namespace CalendarTest;
 
@@ -331,15 +331,10 @@ void TestCalendar::closingEndsTheProgramFromAnyState()
         std::_Exit(3);
     }
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(ChildEnv), state);
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("closingEndsTheProgramFromAnyState")});
-    QVERIFY(child.waitForFinished(30000));
-    const QByteArray output = child.readAllStandardOutput();
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    const ChildRun child = runInChild(ChildEnv, state, "closingEndsTheProgramFromAnyState");
+    const QByteArray &output = child.output;
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.exitCode, 0);
     QVERIFY2(output.contains("closing\n"), output.constData());
     QVERIFY2(!output.contains("still running") && !output.contains("moved"), output.constData());
 }

@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/picturebox.h"
@@ -6,7 +7,6 @@
 #include "forms/timercontrol.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +67,7 @@ private slots:
     void unloadRaisesUnloadOnceAndCanBeCancelled();
     void onlyAnotherFormBecomingActiveDeactivates();
     void endProgramInsideAYieldRunsNothingAfter();
+    void undecodablePictureIsReportedAndLeftEmpty();
 
 private:
     std::unique_ptr<Form> m_form;
@@ -311,17 +312,21 @@ void TestForms::endProgramInsideAYieldRunsNothingAfter()
         std::_Exit(3);
     }
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(ChildEnv), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("endProgramInsideAYieldRunsNothingAfter")});
-    QVERIFY(child.waitForFinished(20000));
-    const QByteArray output = child.readAllStandardOutput();
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
+    const ChildRun child = runInChild(ChildEnv, QStringLiteral("1"), "endProgramInsideAYieldRunsNothingAfter");
+    const QByteArray &output = child.output;
+    QCOMPARE(child.status, QProcess::NormalExit);
+    QCOMPARE(child.exitCode, 0);
     QVERIFY2(output.contains("before the yield\nending\n"), output.constData());
     QVERIFY2(!output.contains("after"), output.constData());
+}
+
+void TestForms::undecodablePictureIsReportedAndLeftEmpty()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot decode.*:/nowhere.jpg")));
+    QVERIFY(decodePicture(u":/nowhere.jpg").isNull());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cannot read nosuch pictures.*incomplete")));
+    QVERIFY(!canDecode({"jpeg", "nosuch"}));
+    QVERIFY(canDecode({"gif", "ico", "jpeg"}));
 }
 
 QTEST_MAIN(TestForms)
