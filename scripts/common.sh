@@ -5,7 +5,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev
     fonts-liberation2
-    xvfb xdotool x11-utils faketime imagemagick
+    xvfb xdotool x11-utils faketime imagemagick libxcb1-dev
 )
 
 die() { echo "error: $*" >&2; exit 1; }

@@ -211,7 +211,7 @@ quint32 XSession::atom(const char *name) const
 {
     const auto reply = own(xcb_intern_atom_reply(
         m_connection, xcb_intern_atom(m_connection, 0, quint16(qstrlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? quint32(reply->atom) : quint32(XCB_ATOM_NONE);
 }
 
 void XSession::sendDeleteWindow() const
