@@ -79,6 +79,7 @@ void Form::build(const FormLayout &layout)
                 const QString name = record.name.toString();
                 if constexpr (std::is_same_v<Record, TimerRecord>) {
                     auto *timer = new TimerControl(record, this);
+                    connect(timer, &TimerControl::tickFinished, this, &Form::paintDeferred);
                     m_timers.push_back(timer);
                     m_timerByName.insert(name, timer);
                 } else if constexpr (std::is_same_v<Record, TextBoxRecord>) {
@@ -257,6 +258,28 @@ void Form::setCursorFor(QPoint position)
         setCursor(shape);
 }
 
+void Form::invalidate(const QRect &rect)
+{
+    if (timerHandlerRunning())
+        m_deferred += rect;
+    else
+        update(rect);
+}
+
+bool Form::timerHandlerRunning() const
+{
+    return std::any_of(m_timers.cbegin(), m_timers.cend(),
+                       [](const TimerControl *timer) { return timer->nesting() > 0; });
+}
+
+void Form::paintDeferred()
+{
+    if (m_deferred.isEmpty())
+        return;
+    update(m_deferred);
+    m_deferred = QRegion();
+}
+
 void Form::refreshCursor()
 {
     const QPoint position = mapFromGlobal(QCursor::pos());
@@ -283,18 +306,20 @@ bool Form::event(QEvent *event)
 void Form::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRegion &region = event->region();
-    for (const QRect &rect : region) {
+    // Rect by rect: a plain rectangle clip keeps every blit on the fast path,
+    // where the whole region as a clip would not.
+    for (const QRect &rect : event->region()) {
+        painter.setClipRect(rect);
         if (m_picture.isNull())
             painter.fillRect(rect, palette().window());
         else
-            painter.drawPixmap(rect, m_picture, rect);
-    }
-    // Bottom-up, so that the first stored control is drawn last, on top.
-    for (auto it = m_windowless.crbegin(); it != m_windowless.crend(); ++it) {
-        const WindowlessControl &control = **it;
-        if (control.isVisible() && region.intersects(control.rect()))
-            control.paint(painter);
+            painter.drawPixmap(rect.topLeft(), m_picture, rect);
+        // Bottom-up, so that the first stored control is drawn last, on top.
+        for (auto it = m_windowless.crbegin(); it != m_windowless.crend(); ++it) {
+            const WindowlessControl &control = **it;
+            if (control.isVisible() && control.rect().intersects(rect))
+                control.paint(painter);
+        }
     }
 }
 

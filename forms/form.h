@@ -56,6 +56,11 @@ public:
     // Sets the pointer shape from the control now under the pointer.
     void refreshCursor();
 
+    // Asks for a repaint of part of the form after a windowless control
+    // changed. While a timer's handler runs, the parts are gathered and
+    // painted once it has returned, not at each of its yields.
+    void invalidate(const QRect &rect);
+
 signals:
     void Load();
     void Click();
@@ -88,6 +93,8 @@ private:
     Target targetAt(QPoint position) const;
     void setCursorFor(QPoint position);
     void activeWindowChanged(QWindow *window);
+    bool timerHandlerRunning() const;
+    void paintDeferred();
 
     Picture m_picture;
     Picture m_mouseIcon;
@@ -106,6 +113,7 @@ private:
     // where the last move over the form itself was.
     QPointF m_lastPointer{-1.0, -1.0};
     QPointF m_lastMove{-1.0, -1.0};
+    QRegion m_deferred;
     Target m_pressed;
     bool m_pressActive = false;
     bool m_active = false;

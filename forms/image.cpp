@@ -25,7 +25,7 @@ void Image::setPicture(const Picture &picture)
 {
     m_picture = picture;
     if (m_visible)
-        m_form.update(m_rect);
+        m_form.invalidate(m_rect);
 }
 
 void Image::setMousePointer(MousePointer pointer)

@@ -46,10 +46,10 @@ void Shape::setTop(float top)
     if (m_rect == before)
         return;
     if (m_rect.intersects(before)) {
-        m_form.update(m_rect.united(before));
+        m_form.invalidate(m_rect.united(before));
     } else {
-        m_form.update(before);
-        m_form.update(m_rect);
+        m_form.invalidate(before);
+        m_form.invalidate(m_rect);
     }
 }
 

@@ -48,7 +48,8 @@ void TimerControl::tick()
     m_sinceTick.start();
     ++m_nesting;
     emit Timer();
-    --m_nesting;
+    if (--m_nesting == 0)
+        emit tickFinished();
 }
 
 void TimerControl::runDueTicks()

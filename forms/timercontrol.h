@@ -41,6 +41,8 @@ public:
 
 signals:
     void Timer();
+    // After the outermost handler of a tick has returned.
+    void tickFinished();
 
 private:
     void tick();
