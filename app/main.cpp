@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
     // The calendar reads no command line: Qt is given the program's name only.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
-    if (!forms::canDecode({"gif", "ico", "jpeg"}))
+    if (!Vinterluge::canShowItsPictures())
         return 1;
     Vinterluge window;
     return forms::run(window);

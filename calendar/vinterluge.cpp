@@ -41,6 +41,12 @@ Vinterluge::Vinterluge(QWidget *parent)
 
 Vinterluge::~Vinterluge() = default;
 
+bool Vinterluge::canShowItsPictures()
+{
+    return forms::canDecode({VinterlugeLayout::Window.picture, VinterlugeLayout::Window.icon,
+                             SheetLayout::Sheets.front().images.front().picture});
+}
+
 const PictureSheet *Vinterluge::sheet(int number) const
 {
     return m_sheets.at(std::size_t(number - 1)).get();

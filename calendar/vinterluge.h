@@ -28,6 +28,10 @@ public:
     explicit Vinterluge(QWidget *parent = nullptr);
     ~Vinterluge() override;
 
+    // Whether this installation can decode every format of the stored
+    // pictures; checked before the window is built.
+    static bool canShowItsPictures();
+
     QDate startDate() const { return startdato; }
     // Sheet 1 to 4 once a door has needed it; null before.
     const PictureSheet *sheet(int number) const;

@@ -52,15 +52,17 @@ Picture decodePicture(QStringView path)
     return QPixmap::fromImage(std::move(best));
 }
 
-bool canDecode(std::initializer_list<QByteArrayView> formats)
+bool canDecode(std::initializer_list<QStringView> samples)
 {
-    const QList<QByteArray> supported = QImageReader::supportedImageFormats();
-    for (const QByteArrayView format : formats) {
-        const QByteArray name = format.toByteArray();
-        if (!supported.contains(name)) {
+    for (const QStringView path : samples) {
+        // Asking one picture loads only its own format's plugin; listing
+        // the supported formats would load every plugin there is.
+        QImageReader reader(path.toString());
+        if (!reader.canRead()) {
+            const QByteArray format = path.mid(path.lastIndexOf(u'.') + 1).toLatin1();
             qCritical("vinterluge: this Qt installation cannot read %s pictures; it is incomplete "
                       "(its %s image format plugin is missing)",
-                      name.constData(), name.constData());
+                      format.constData(), format.constData());
             return false;
         }
     }

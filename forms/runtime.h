@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QStringView>
 #include <QDate>
 #include <QPixmap>
 
@@ -34,9 +34,10 @@ void setTodayForTesting(std::function<QDate()> source);
 // standard error and comes back empty.
 Picture decodePicture(QStringView path);
 
-// Checks that this installation can decode the given formats; if one is
-// missing, says so in one line on standard error and returns false.
-bool canDecode(std::initializer_list<QByteArrayView> formats);
+// Checks that this installation can decode each given stored picture, one
+// of each format; if one cannot be read, says which format in one line on
+// standard error and returns false.
+bool canDecode(std::initializer_list<QStringView> samples);
 
 // Runs the handlers of every pending event, then returns. A timer whose
 // tick falls due while its own handler is yielding runs again, nested.

@@ -1,60 +1,81 @@
 #include "forms/textbox.h"
 
-#include <QFontDatabase>
+#include <QPainter>
+#include <qdrawutil.h>
 
 #include <cmath>
 
 namespace forms {
 
 namespace {
-// Families that set text in the same widths as the stored one where that
-// one is missing; the platform's default sans can be much wider.
-QString availableFamily(QStringView stored)
-{
-    const QString family = stored.toString();
-    if (QFontDatabase::hasFamily(family))
-        return family;
-    for (const QString &substitute : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
-        if (QFontDatabase::hasFamily(substitute))
-            return substitute;
-    }
-    return family;
-}
-
 // The stored layout is made for 96 dots per inch.
 constexpr float PixelsPerPoint = 96.0f / 72.0f;
+
+Qt::Alignment toQt(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Center:
+        return Qt::AlignCenter;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
 } // namespace
 
 TextBox::TextBox(const TextBoxRecord &record, QWidget *parent)
-    : QLineEdit(record.text.toString(), parent)
+    : QWidget(parent)
+    , m_text(record.text.toString())
+    , m_alignment(toQt(record.alignment))
+    , m_locked(record.locked)
 {
     setObjectName(record.name.toString());
     setGeometry(toPixels(record.place.left), toPixels(record.place.top), toPixels(record.place.width),
                 toPixels(record.place.height));
-    setReadOnly(record.locked);
-    switch (record.alignment) {
-    case Alignment::Left:
-        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        break;
-    case Alignment::Right:
-        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        break;
-    case Alignment::Center:
-        setAlignment(Qt::AlignCenter);
-        break;
-    }
-    QFont font(availableFamily(record.fontName));
+    // Where the stored face is missing, faces that set text in the same
+    // widths stand in; the platform's default sans can be much wider. Qt
+    // consults this only when it first needs the font.
+    const QString family = record.fontName.toString();
+    QFont::insertSubstitutions(family, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont font(family);
     font.setPixelSize(int(std::lround(record.fontPoints * PixelsPerPoint)));
     font.setWeight(QFont::Weight(record.fontWeight));
     setFont(font);
     setAttribute(Qt::WA_NoMousePropagation);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setVisible(record.visible);
+}
+
+void TextBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    update();
 }
 
 void TextBox::setWidth(float width)
 {
     resize(int(std::lround(width)), height());
+}
+
+QRect TextBox::textRect() const
+{
+    const int inset = FrameWidth + TextMargin;
+    return rect().adjusted(inset, FrameWidth, -inset, -FrameWidth);
+}
+
+void TextBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    painter.setPen(palette().text().color());
+    painter.drawText(textRect(), int(m_alignment), m_text);
+    qDrawWinPanel(&painter, rect(), palette(), true);
 }
 
 } // namespace forms

@@ -1,4 +1,5 @@
 #include "childprocess.h"
+#include "calendar/vinterluge.h"
 #include "forms/form.h"
 #include "forms/image.h"
 #include "forms/picturebox.h"
@@ -325,8 +326,8 @@ void TestForms::undecodablePictureIsReportedAndLeftEmpty()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot decode.*:/nowhere.jpg")));
     QVERIFY(decodePicture(u":/nowhere.jpg").isNull());
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cannot read nosuch pictures.*incomplete")));
-    QVERIFY(!canDecode({"jpeg", "nosuch"}));
-    QVERIFY(canDecode({"gif", "ico", "jpeg"}));
+    QVERIFY(!canDecode({u":/assets/background.gif", u":/missing.nosuch"}));
+    QVERIFY(Vinterluge::canShowItsPictures());
 }
 
 QTEST_MAIN(TestForms)

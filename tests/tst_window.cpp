@@ -2,8 +2,6 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 using namespace CalendarTest;
 
@@ -149,14 +147,9 @@ void TestWindow::messagesFitTheLineAtTheirWidth()
     forms::TextBox &line = m_window->textBox(u"Text1");
     line.setWidth(float(width));
     QCOMPARE(line.width(), width);
-    QStyleOptionFrame option;
-    option.initFrom(&line);
-    option.rect = line.rect();
-    option.lineWidth = line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line);
-    const QRect contents = line.style()->subElementRect(QStyle::SE_LineEditContents, &option, &line);
-    const int lineEditMargins = 2 * 2;
-    QVERIFY2(line.fontMetrics().horizontalAdvance(text) <= contents.width() - lineEditMargins,
-             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(line.fontMetrics().horizontalAdvance(text)).arg(contents.width())));
+    const int textWidth = line.fontMetrics().horizontalAdvance(text);
+    QVERIFY2(textWidth <= line.textRect().width(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(textWidth).arg(line.textRect().width())));
 }
 
 void TestWindow::messageLineLiesAboveTheRevealBox()
