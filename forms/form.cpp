@@ -65,7 +65,10 @@ void Form::build(const FormLayout &layout)
         setFixedSize(client.size());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    m_picture = picture(form.picture);
+    // The largest picture decodes on its own thread while the window is
+    // built and shown; the first paint waits for it.
+    if (!form.picture.isEmpty())
+        m_pictureDecoding = std::async(std::launch::async, decodeImage, form.picture);
     if (!form.icon.isEmpty())
         setWindowIcon(QIcon(form.icon.toString()));
     m_mouseIcon = picture(form.mouseIcon);
@@ -305,6 +308,8 @@ bool Form::event(QEvent *event)
 
 void Form::paintEvent(QPaintEvent *event)
 {
+    if (m_pictureDecoding.valid())
+        m_picture = QPixmap::fromImage(m_pictureDecoding.get());
     QPainter painter(this);
     // Rect by rect: a plain rectangle clip keeps every blit on the fast path,
     // where the whole region as a clip would not.

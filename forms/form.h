@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,7 @@ private:
     void paintDeferred();
 
     Picture m_picture;
+    std::future<QImage> m_pictureDecoding;
     Picture m_mouseIcon;
     QHash<QString, Picture> m_decoded; // one picture stored under two names decodes once
     std::vector<std::unique_ptr<WindowlessControl>> m_windowless; // stored order, topmost first

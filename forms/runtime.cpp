@@ -34,7 +34,7 @@ void setTodayForTesting(std::function<QDate()> source)
     dateSource() = std::move(source);
 }
 
-Picture decodePicture(QStringView path)
+QImage decodeImage(QStringView path)
 {
     QImageReader reader(path.toString());
     QImage best;
@@ -44,12 +44,15 @@ Picture decodePicture(QStringView path)
             best = std::move(image);
     } while (reader.jumpToNextImage());
 
-    if (best.isNull()) {
+    if (best.isNull())
         qWarning("vinterluge: cannot decode the stored picture %s: %s", qUtf8Printable(path.toString()),
                  qUtf8Printable(reader.errorString()));
-        return {};
-    }
-    return QPixmap::fromImage(std::move(best));
+    return best;
+}
+
+Picture decodePicture(QStringView path)
+{
+    return QPixmap::fromImage(decodeImage(path));
 }
 
 bool canDecode(std::initializer_list<QStringView> samples)

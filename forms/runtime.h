@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <QDate>
+#include <QImage>
 #include <QPixmap>
 
 #include <functional>
@@ -31,7 +32,8 @@ void setTodayForTesting(std::function<QDate()> source);
 
 // Decodes a stored picture at its own pixel size; of an icon with several
 // images, the largest. A picture that cannot be decoded is reported on
-// standard error and comes back empty.
+// standard error and comes back empty. decodeImage may run on any thread.
+QImage decodeImage(QStringView path);
 Picture decodePicture(QStringView path);
 
 // Checks that this installation can decode each given stored picture, one
