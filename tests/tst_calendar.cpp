@@ -1,6 +1,8 @@
 #include "calendartest.h"
 #include "childprocess.h"
 
+#include <QSignalSpy>
+
 
 using namespace CalendarTest;
 
@@ -34,6 +36,7 @@ private slots:
     void revealBoxTakesTheClickOverADoor();
     void tallPictureIsCutOffAtTheBottomEdge();
     void backgroundClickEmptiesTheBoxButLeavesTheMessage();
+    void hiddenIconsTakeNoClick();
     void closingEndsTheProgramFromAnyState_data();
     void closingEndsTheProgramFromAnyState();
 
@@ -293,6 +296,23 @@ void TestCalendar::backgroundClickEmptiesTheBoxButLeavesTheMessage()
     QVERIFY(box.picture().isNull());
     QVERIFY(line.isVisible());
     QCOMPARE(line.text(), QStringLiteral("Du må vente 6 dage endnu"));
+}
+
+void TestCalendar::hiddenIconsTakeNoClick()
+{
+    m_window = start(QDate(2026, 12, 25));
+    QVERIFY(m_window);
+    QSignalSpy backgroundClicks(m_window.get(), &forms::Form::Click);
+    QSignalSpy doorClicks(&m_window->imageArray(u"Image3"), &forms::ImageArray::Click);
+    for (const char *icon : {"Image2", "Image4"}) {
+        const QRect place = m_window->image(QString::fromLatin1(icon)).rect();
+        QCOMPARE(place.size(), QSize(32, 32));
+        click(*m_window, place.center());
+    }
+    QCOMPARE(backgroundClicks.size(), 2);
+    QCOMPARE(doorClicks.size(), 0);
+    QVERIFY(!m_window->image(u"Image2").isVisible());
+    QVERIFY(!m_window->image(u"Image4").isVisible());
 }
 
 void TestCalendar::closingEndsTheProgramFromAnyState_data()
