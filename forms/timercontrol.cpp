@@ -54,11 +54,11 @@ void TimerControl::tick()
 
 void TimerControl::runDueTicks()
 {
-    // A copy: a nested handler may create or destroy timers.
-    const QList<TimerControl *> timers = liveTimers();
-    for (TimerControl *timer : timers) {
-        if (!liveTimers().contains(timer))
-            continue;
+    // By index, read afresh each time: a nested handler may create or
+    // destroy timers, and a yield must not allocate.
+    const QList<TimerControl *> &timers = liveTimers();
+    for (qsizetype i = 0; i < timers.size(); ++i) {
+        TimerControl *timer = timers.at(i);
         if (timer->m_nesting > 0 && timer->m_timer.isActive()
             && timer->m_sinceTick.elapsed() >= timer->m_timer.interval())
             timer->tick();
