@@ -130,7 +130,11 @@ for run in $(seq 3); do
         done
         rss1=$(rss_kb "$p"); hwm1=$(hwm_kb "$p")
     fi
-    kill "$w"
+    kill "$w" "$p" 2>/dev/null || true
+    # The wrapper removes its semaphore and shared memory only when the
+    # program it runs exits by itself; left behind, they stop a later
+    # wrapper that gets the same pid.
+    rm -f "/dev/shm/sem.faketime_sem_$w" "/dev/shm/faketime_shm_$w"
 done
 h_all=$(median <"$tmp/hwm.all")
 printf '%-44s %8.1f MB   bare %.1f MB   +%.1f MB   target <= bare + 30 MB\n' "peak memory, all 24 pictures opened" \

@@ -1,7 +1,7 @@
 #include "xsession.h"
 
 #include <QDeadlineTimer>
-#include <QThread>
+#include <QFile>
 
 #include <xcb/xcb.h>
 
@@ -32,6 +32,14 @@ XSession::~XSession()
             process->kill();
             process->waitForFinished(5000);
         }
+    }
+    // libfaketime keeps a semaphore and a shared memory object named after
+    // the process and removes them only on a normal exit; the calendar ends
+    // by _exit or is killed. Left behind, they would stop a later process
+    // that gets the same pid from starting.
+    if (m_calendarPid) {
+        QFile::remove(QStringLiteral("/dev/shm/sem.faketime_sem_%1").arg(m_calendarPid));
+        QFile::remove(QStringLiteral("/dev/shm/faketime_shm_%1").arg(m_calendarPid));
     }
 }
 
@@ -79,18 +87,20 @@ bool XSession::startCalendar(const QString &fakeTime)
     // The faked clock starts at fakeTime and runs on; the monotonic clock
     // stays real so the snow timer keeps time.
     env.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    env.insert(QStringLiteral("FAKETIME"), u'@' + fakeTime);
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAKETIME_LIBRARY));
     // libfaketime is preloaded ahead of the sanitizer runtime.
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                (asan.isEmpty() ? QString() : asan + u':') + QStringLiteral("verify_asan_link_order=0"));
     m_calendar.setProcessEnvironment(env);
     m_calendar.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_calendar.start(QStringLiteral("faketime"),
-                     {QStringLiteral("-f"), u'@' + fakeTime, QStringLiteral(VINTERLUGE_BINARY)});
+    m_calendar.start(QStringLiteral(VINTERLUGE_BINARY), {});
     if (!m_calendar.waitForStarted(StartTimeoutMs)) {
-        m_error = QStringLiteral("faketime did not start: ") + m_calendar.errorString();
+        m_error = QStringLiteral("the calendar did not start: ") + m_calendar.errorString();
         return false;
     }
+    m_calendarPid = m_calendar.processId();
     const QDeadlineTimer deadline(StartTimeoutMs);
     while (!deadline.hasExpired()) {
         if (m_calendar.state() == QProcess::NotRunning) {
@@ -100,7 +110,8 @@ bool XSession::startCalendar(const QString &fakeTime)
         m_window = findCalendarWindow();
         if (m_window)
             return true;
-        QThread::msleep(50);
+        // Waiting on the process, not sleeping, so that an early end is seen.
+        m_calendar.waitForFinished(50);
     }
     m_error = QStringLiteral("the calendar's window never showed");
     return false;

@@ -56,6 +56,7 @@ private:
 
     QProcess m_server;
     QProcess m_calendar;
+    qint64 m_calendarPid = 0;
     xcb_connection_t *m_connection = nullptr;
     quint32 m_root = 0;
     quint32 m_window = 0;
