@@ -34,8 +34,11 @@ void PictureBox::setPicture(const Picture &picture)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth), palette().button());
-    painter.drawPixmap(FrameWidth, FrameWidth, m_picture);
+    const QRect inside = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
+    // Only the ground the picture leaves uncovered needs filling.
+    if (m_picture.deviceIndependentSize().toSize() != inside.size())
+        painter.fillRect(inside, palette().button());
+    painter.drawPixmap(inside.topLeft(), m_picture);
     qDrawWinPanel(&painter, rect(), palette(), true);
 }
 
