@@ -8,7 +8,6 @@
 #include "forms/timercontrol.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
@@ -252,9 +251,8 @@ Form::Target Form::targetAt(QPoint position) const
     return {};
 }
 
-void Form::setCursorFor(QPoint position)
+void Form::setCursorFor(const Target &target)
 {
-    const Target target = targetAt(position);
     const MousePointer pointer = target.image ? target.image->mousePointer() : MousePointer::Default;
     const Qt::CursorShape shape = pointer == MousePointer::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
@@ -285,9 +283,11 @@ void Form::paintDeferred()
 
 void Form::refreshCursor()
 {
-    const QPoint position = mapFromGlobal(QCursor::pos());
-    if (rect().contains(position))
-        setCursorFor(position);
+    // From where the pointer was last seen: asking the window system for
+    // its place would cost a round trip on every change of a pointer.
+    const QPoint position = mapFromGlobal(m_lastPointer).toPoint();
+    if (rect().contains(position) && !childAt(position))
+        setCursorFor(targetAt(position));
 }
 
 bool Form::event(QEvent *event)
@@ -378,7 +378,8 @@ void Form::mouseReleaseEvent(QMouseEvent *event)
 void Form::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint position = event->position().toPoint();
-    setCursorFor(position);
+    const Target under = targetAt(position);
+    setCursorFor(under);
     // Qt makes up a move when a child window under a still pointer hides,
     // as the reveal box does on the click that hides it, at the pointer's
     // place or at the place where the form itself last saw it. The pointer
@@ -389,7 +390,7 @@ void Form::mouseMoveEvent(QMouseEvent *event)
     if (madeUp)
         return;
     // While a button is held, moves belong to the control it was pressed on.
-    const Target target = m_pressActive && event->buttons() != Qt::NoButton ? m_pressed : targetAt(position);
+    const Target target = m_pressActive && event->buttons() != Qt::NoButton ? m_pressed : under;
     const int button = mouseButton(event->buttons());
     const int shift = shiftState(event->modifiers());
     const auto x = float(event->position().x());

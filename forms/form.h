@@ -92,7 +92,7 @@ private:
     void build(const FormLayout &layout);
     Picture picture(QStringView path);
     Target targetAt(QPoint position) const;
-    void setCursorFor(QPoint position);
+    void setCursorFor(const Target &target);
     void activeWindowChanged(QWindow *window);
     bool timerHandlerRunning() const;
     void paintDeferred();
