@@ -331,8 +331,11 @@ void Form::paintEvent(QPaintEvent *event)
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_lastPressWindow = watched;
+        Q_FALLTHROUGH();
+    case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
         m_lastPointer = static_cast<QMouseEvent *>(event)->globalPosition();
         break;
@@ -345,15 +348,23 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 void Form::mousePressEvent(QMouseEvent *event)
 {
     m_lastPointer = event->globalPosition();
+    m_lastPressWindow = this;
     if (m_pressActive)
         return;
     m_pressActive = true;
     m_pressed = targetAt(event->position().toPoint());
 }
 
-void Form::mouseDoubleClickEvent(QMouseEvent *)
+void Form::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double-click is no click of its own.
+    // Qt pairs two quick presses across the whole window, but only two
+    // presses on the form itself make a double-click, and its second press
+    // is no click of its own. After a press on a child window, as on the
+    // picture box that hides with it, this is an ordinary press.
+    if (m_lastPressWindow != this) {
+        mousePressEvent(event);
+        return;
+    }
     m_pressActive = false;
 }
 

@@ -116,6 +116,7 @@ private:
     QPointF m_lastPointer{-1.0, -1.0};
     QPointF m_lastMove{-1.0, -1.0};
     QRegion m_deferred;
+    const QObject *m_lastPressWindow = nullptr; // this form or a child window; only compared
     Target m_pressed;
     bool m_pressActive = false;
     bool m_active = false;

@@ -62,6 +62,8 @@ private slots:
     void shownChildWindowsTakeTheirOwnEvents();
     void pressHeldOnAnImageKeepsItsMoves();
     void secondPressOfADoubleClickIsNoClick();
+    void doubleClickAcrossTwoWindowsIsTwoClicks_data();
+    void doubleClickAcrossTwoWindowsIsTwoClicks();
     void tooltipsShowOnlyOverImagesThatHaveOne();
     void pictureBoxSizesToItsPictureAndSharesIt();
     void dueTickRunsNestedInsideAYieldUpToTheBound();
@@ -192,6 +194,67 @@ void TestForms::secondPressOfADoubleClickIsNoClick()
     QSignalSpy doorClicks(&m_form->imageArray(u"Door"), &ImageArray::Click);
     QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, DoorZero);
     QCOMPARE(doorClicks.size(), 1);
+}
+
+void TestForms::doubleClickAcrossTwoWindowsIsTwoClicks_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("boxShown");
+    QTest::addColumn<bool>("lineShown");
+    QTest::addColumn<int>("doorClicks");
+    QTest::addColumn<int>("boxClicks");
+    QTest::addColumn<int>("formClicks");
+
+    // As in the calendar: a click on the picture box hides it, a click on
+    // the image beneath shows it. The text box hides once it is clicked.
+    QTest::newRow("picture box, then the image it uncovers") << DoorOne << true << false << 1 << 1 << 0;
+    QTest::newRow("text box, then the background it uncovers") << LinePoint << false << true << 0 << 0 << 1;
+    QTest::newRow("an image, then the picture box it shows") << DoorOne << false << false << 1 << 1 << 0;
+    QTest::newRow("the background twice: one click") << Background << false << false << 0 << 0 << 1;
+}
+
+void TestForms::doubleClickAcrossTwoWindowsIsTwoClicks()
+{
+    QFETCH(QPoint, position);
+    QFETCH(bool, boxShown);
+    QFETCH(bool, lineShown);
+
+    PictureBox &box = m_form->pictureBox(u"Box");
+    TextBox &line = m_form->textBox(u"Line");
+    ImageArray &doors = m_form->imageArray(u"Door");
+    box.setVisible(boxShown);
+    line.setVisible(lineShown);
+    connect(&box, &PictureBox::Click, &box, [&box] { box.hide(); });
+    connect(&doors, &ImageArray::Click, &box, [&box] { box.show(); });
+
+    // Counts what Qt delivers as a double-click, so the case is really the
+    // one of two quick presses; and hides the text box on its release.
+    struct Watcher : QObject
+    {
+        TextBox *line = nullptr;
+        int doubleClicks = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonDblClick && watched->isWidgetType())
+                ++doubleClicks;
+            if (watched == line && event->type() == QEvent::MouseButtonRelease)
+                line->hide();
+            return false;
+        }
+    } watcher;
+    watcher.line = &line;
+    qApp->installEventFilter(&watcher);
+
+    QSignalSpy doorClicks(&doors, &ImageArray::Click);
+    QSignalSpy boxClicks(&box, &PictureBox::Click);
+    QSignalSpy formClicks(m_form.get(), &Form::Click);
+    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, position);
+    qApp->removeEventFilter(&watcher);
+
+    QCOMPARE(watcher.doubleClicks, 1);
+    QTEST(int(doorClicks.size()), "doorClicks");
+    QTEST(int(boxClicks.size()), "boxClicks");
+    QTEST(int(formClicks.size()), "formClicks");
 }
 
 void TestForms::tooltipsShowOnlyOverImagesThatHaveOne()
