@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace forms {
@@ -259,12 +260,23 @@ void Form::setCursorFor(const Target &target)
         setCursor(shape);
 }
 
+int Form::paintMargin() const
+{
+    // At a fractional scale a control's edges fall inside device pixels:
+    // its paint touches them, though its rectangle, scaled and rounded, may
+    // leave them out. One device pixel around it covers them.
+    const qreal ratio = devicePixelRatio();
+    return ratio == std::floor(ratio) ? 0 : int(std::ceil(1.0 / ratio));
+}
+
 void Form::invalidate(const QRect &rect)
 {
+    const int margin = paintMargin();
+    const QRect touched = rect.adjusted(-margin, -margin, margin, margin);
     if (timerHandlerRunning())
-        m_deferred += rect;
+        m_deferred += touched;
     else
-        update(rect);
+        update(touched);
 }
 
 bool Form::timerHandlerRunning() const
@@ -311,21 +323,44 @@ void Form::paintEvent(QPaintEvent *event)
     if (m_pictureDecoding.valid())
         m_picture = QPixmap::fromImage(m_pictureDecoding.get());
     QPainter painter(this);
+    const QPixmap &picture = pictureAtScale(painter.device()->devicePixelRatio());
+    const int margin = paintMargin();
     // Rect by rect: a plain rectangle clip keeps every blit on the fast path,
-    // where the whole region as a clip would not.
+    // where the whole region as a clip would not. The picture is drawn
+    // whole and clipped, so every part is placed as in a paint of the whole.
     for (const QRect &rect : event->region()) {
         painter.setClipRect(rect);
-        if (m_picture.isNull())
+        if (picture.isNull())
             painter.fillRect(rect, palette().window());
         else
-            painter.drawPixmap(rect.topLeft(), m_picture, rect);
+            painter.drawPixmap(0, 0, picture);
         // Bottom-up, so that the first stored control is drawn last, on top.
         for (auto it = m_windowless.crbegin(); it != m_windowless.crend(); ++it) {
             const WindowlessControl &control = **it;
-            if (control.isVisible() && control.rect().intersects(rect))
+            if (control.isVisible() && control.rect().adjusted(-margin, -margin, margin, margin).intersects(rect))
                 control.paint(painter);
         }
     }
+}
+
+const QPixmap &Form::pictureAtScale(qreal ratio)
+{
+    if (m_picture.isNull() || ratio == std::floor(ratio))
+        return m_picture;
+    // Qt scales a picture in steps rounded from where the clip starts, so a
+    // part repainted alone can come out a device pixel off from the same
+    // part of a whole paint. Scaled once, whole, it is only ever copied.
+    if (m_scaledPicture.isNull() || m_scaledPicture.devicePixelRatio() != ratio) {
+        const QSizeF size = QSizeF(m_picture.size()) * ratio;
+        QImage scaled(QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))), QImage::Format_RGB32);
+        scaled.setDevicePixelRatio(ratio);
+        scaled.fill(palette().window().color());
+        QPainter painter(&scaled);
+        painter.drawPixmap(0, 0, m_picture);
+        painter.end();
+        m_scaledPicture = QPixmap::fromImage(std::move(scaled));
+    }
+    return m_scaledPicture;
 }
 
 bool Form::eventFilter(QObject *watched, QEvent *event)

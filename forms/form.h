@@ -96,8 +96,11 @@ private:
     void activeWindowChanged(QWindow *window);
     bool timerHandlerRunning() const;
     void paintDeferred();
+    const QPixmap &pictureAtScale(qreal ratio);
+    int paintMargin() const;
 
     Picture m_picture;
+    QPixmap m_scaledPicture; // m_picture at a fractional device-pixel ratio, made on first need
     std::future<QImage> m_pictureDecoding;
     Picture m_mouseIcon;
     QHash<QString, Picture> m_decoded; // one picture stored under two names decodes once
