@@ -7,7 +7,7 @@
 #include <QImageReader>
 
 #include <cstdio>
-#include <unistd.h>
+#include <cstdlib>
 
 #ifdef VINTERLUGE_SANITIZE
 #include <sanitizer/lsan_interface.h>
@@ -82,10 +82,10 @@ void endProgram()
 {
     std::fflush(nullptr);
 #ifdef VINTERLUGE_SANITIZE
-    // _exit skips the leak check that a normal exit would run.
+    // _Exit skips the leak check that a normal exit would run.
     __lsan_do_leak_check();
 #endif
-    _exit(0);
+    std::_Exit(0);
 }
 
 int run(Form &startup)

@@ -1,15 +1,20 @@
 #include "assets/vinterlugelayout.h"
 #include "xsession.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <variant>
+
+#include <sys/resource.h>
 
 namespace {
 constexpr QSize ClientSize(794, 557);
@@ -209,6 +214,8 @@ private slots:
     void clickAfterMidnightShowsTheWideDateMessage();
     void flakesFallOneOrTwoPixelsATickInTheirColumns();
     void closingEndsTheProgramWithStatusZero();
+    void withoutADisplayItSaysSoInOneLineAndExitsWithStatusOne_data();
+    void withoutADisplayItSaysSoInOneLineAndExitsWithStatusOne();
 
 private:
     void start(XSession &session, const QString &fakeTime);
@@ -484,6 +491,61 @@ void TestEndToEnd::closingEndsTheProgramWithStatusZero()
     QVERIFY(session.calendar().waitForFinished(SettleTimeoutMs));
     QCOMPARE(session.calendar().exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.calendar().exitCode(), 0);
+}
+
+void TestEndToEnd::withoutADisplayItSaysSoInOneLineAndExitsWithStatusOne_data()
+{
+    QTest::addColumn<bool>("displaySet");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("expected");
+
+    int free = 4000;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(free)))
+        ++free;
+    const QString noServer = QStringLiteral(":%1").arg(free);
+
+    QTest::newRow("DISPLAY is not set") << false << QString() << QStringLiteral("vinterluge: no display (DISPLAY is not set)");
+    QTest::newRow("DISPLAY is empty") << true << QString() << QStringLiteral("vinterluge: no display (DISPLAY is not set)");
+    QTest::newRow("no server at the display")
+        << true << noServer << QStringLiteral("vinterluge: cannot open the display \"%1\"").arg(noServer);
+}
+
+void TestEndToEnd::withoutADisplayItSaysSoInOneLineAndExitsWithStatusOne()
+{
+    QFETCH(bool, displaySet);
+    QFETCH(QString, display);
+    QFETCH(QString, expected);
+
+    // The platform is left for the calendar to choose, as at a user's shell;
+    // the driver's own offscreen choice must not reach it.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DISPLAY"));
+    if (displaySet)
+        env.insert(QStringLiteral("DISPLAY"), display);
+
+    QTemporaryDir workingDir;
+    QVERIFY2(workingDir.isValid(), qPrintable(workingDir.errorString()));
+    QProcess calendar;
+    calendar.setProcessEnvironment(env);
+    calendar.setWorkingDirectory(workingDir.path());
+    // A crash would leave a core file behind.
+    calendar.setChildProcessModifier([] {
+        rlimit limit {};
+        if (getrlimit(RLIMIT_CORE, &limit) == 0) {
+            limit.rlim_cur = limit.rlim_max;
+            setrlimit(RLIMIT_CORE, &limit);
+        }
+    });
+    calendar.start(QStringLiteral(VINTERLUGE_BINARY), {});
+    QVERIFY2(calendar.waitForFinished(SettleTimeoutMs), qPrintable(calendar.errorString()));
+
+    const QString errors = QString::fromLocal8Bit(calendar.readAllStandardError());
+    QCOMPARE(errors, expected + u'\n');
+    QCOMPARE(calendar.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(calendar.exitCode(), 1);
+    QCOMPARE(QDir(workingDir.path()).entryList({QStringLiteral("core*")}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestEndToEnd)
