@@ -35,9 +35,14 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect inside = rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth);
-    // Only the ground the picture leaves uncovered needs filling.
-    if (m_picture.deviceIndependentSize().toSize() != inside.size())
-        painter.fillRect(inside, palette().button());
+    // Only the ground the picture leaves uncovered needs filling, the frame
+    // included: at other scales than one the frame's lines, and the
+    // picture's edge, can leave device pixels that would keep whatever lay
+    // there before. The ground reaches a pixel under the picture's edge.
+    const QRect picture(inside.topLeft(), m_picture.deviceIndependentSize().toSize());
+    const QRect covered = (picture & inside).adjusted(1, 1, -1, -1);
+    for (const QRect &ground : QRegion(rect()).subtracted(covered))
+        painter.fillRect(ground, palette().button());
     painter.drawPixmap(inside.topLeft(), m_picture);
     qDrawWinPanel(&painter, rect(), palette(), true);
 }

@@ -75,8 +75,9 @@ void TestScaling::nothingIsLeftBehindAtAnyScaleFactor_data()
         QTest::newRow(factor) << QString::fromLatin1(factor);
 }
 
-// Snow falls, a door opens and its picture is dismissed, a door refuses and
-// its message is dismissed; then the window must look as if painted afresh.
+// Snow falls, doors open and their picture is dismissed, a door refuses and
+// its message is dismissed; each time the window must look as if painted
+// afresh.
 void TestScaling::nothingIsLeftBehindAtAnyScaleFactor()
 {
     QFETCH(QString, factor);
@@ -85,28 +86,39 @@ void TestScaling::nothingIsLeftBehindAtAnyScaleFactor()
         m_window = start(QDate(2026, 12, 5));
         QVERIFY(m_window);
         QVERIFY(qAbs(m_window->devicePixelRatio() - factor.toDouble()) < 0.001);
-        QString left = traces(*m_window);
-        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("at start: ") + left));
+        QStringList failures;
+        const auto look = [&](const char *phase) {
+            if (const QString left = traces(*m_window); !left.isEmpty())
+                failures.append(QString::fromLatin1(phase) + QStringLiteral(": ") + left);
+        };
+        look("at start");
 
         snow(*m_window, 610); // every flake through every row and past its wrap
-        left = traces(*m_window);
-        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("after snow: ") + left));
+        look("after snow");
 
+        // Day 5's wide picture, then day 2's narrow one from the door just
+        // below it: the box uncovers ground on its right.
+        const forms::PictureBox &box = m_window->pictureBox(u"Picture1");
         clickDoor(*m_window, 4);
-        QVERIFY(m_window->pictureBox(u"Picture1").isVisible());
+        QVERIFY(box.isVisible());
         snow(*m_window, 20);
+        const QRect wide = box.geometry();
+        look("with a picture shown");
+        clickDoor(*m_window, 1);
+        QVERIFY(box.width() < wide.width());
+        look("after the picture changed");
+
         click(*m_window, doorPoint(*m_window, 6)); // on the picture, over day 7
         QVERIFY(!m_window->pictureBox(u"Picture1").isVisible());
-        left = traces(*m_window);
-        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("after the picture: ") + left));
+        look("after the picture");
 
         clickDoor(*m_window, 6);
         QVERIFY(m_window->textBox(u"Text1").isVisible());
         move(*m_window, Background);
         QVERIFY(!m_window->textBox(u"Text1").isVisible());
         snow(*m_window, 20);
-        left = traces(*m_window);
-        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("after the message: ") + left));
+        look("after the message");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
         return;
     }
 
