@@ -214,6 +214,7 @@ private slots:
     void clickAfterMidnightShowsTheWideDateMessage();
     void flakesFallOneOrTwoPixelsATickInTheirColumns();
     void closingEndsTheProgramWithStatusZero();
+    void quickSecondClickAfterThePictureHidesReachesTheDoor();
     void withoutADisplayItSaysSoInOneLineAndExitsWithStatusOne_data();
     void withoutADisplayItSaysSoInOneLineAndExitsWithStatusOne();
 
@@ -491,6 +492,24 @@ void TestEndToEnd::closingEndsTheProgramWithStatusZero()
     QVERIFY(session.calendar().waitForFinished(SettleTimeoutMs));
     QCOMPARE(session.calendar().exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.calendar().exitCode(), 0);
+}
+
+void TestEndToEnd::quickSecondClickAfterThePictureHidesReachesTheDoor()
+{
+    XSession session;
+    start(session, QStringLiteral("2026-12-05 12:00:00"));
+    if (QTest::currentTestFailed())
+        return;
+    const QImage opened = scene(5);
+    session.clickAt(centre(4));
+    QTRY_VERIFY_WITH_TIMEOUT(edgesCovered(session.grabClient(), opened, RevealBox), SettleTimeoutMs);
+
+    // Day 7 lies under day 5's picture. Two clicks there 120 ms apart: the
+    // first hides the picture, the second refuses day 7.
+    session.clickTwiceAt(centre(6), 120);
+    QTRY_VERIFY_WITH_TIMEOUT(edgesCovered(session.grabClient(), opened, MessageLine), SettleTimeoutMs);
+    const QString mismatch = settlesTo(session, opened, checkedPixels({MessageLine}));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestEndToEnd::withoutADisplayItSaysSoInOneLineAndExitsWithStatusOne_data()

@@ -218,6 +218,15 @@ void XSession::clickAt(QPoint client) const
                                     QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void XSession::clickTwiceAt(QPoint client, int gapMs) const
+{
+    const QPoint screen = client + clientArea().topLeft();
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()), QStringLiteral("click"),
+         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QString::number(gapMs),
+         QStringLiteral("1")});
+}
+
 quint32 XSession::atom(const char *name) const
 {
     const auto reply = own(xcb_intern_atom_reply(

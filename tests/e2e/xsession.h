@@ -45,6 +45,8 @@ public:
     // Pointer actions in client-area coordinates, through XTEST (xdotool).
     void moveTo(QPoint client) const;
     void clickAt(QPoint client) const;
+    // Two clicks at one place, gapMs apart: quick enough to pair as a double-click.
+    void clickTwiceAt(QPoint client, int gapMs) const;
 
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow() const;
