@@ -34,6 +34,19 @@ Qt::WindowFlags formWindowFlags(const FormRecord &record)
     return flags;
 }
 
+bool isFractional(qreal ratio)
+{
+    return ratio != std::floor(ratio);
+}
+
+// At a fractional scale a control's edges fall inside device pixels: its
+// paint touches them, though its rectangle, scaled and rounded, may leave
+// them out. One device pixel around it covers them.
+int paintMargin(qreal ratio)
+{
+    return isFractional(ratio) ? int(std::ceil(1.0 / ratio)) : 0;
+}
+
 template <typename T>
 T &lookUp(const QHash<QString, T *> &controls, QStringView name)
 {
@@ -260,18 +273,9 @@ void Form::setCursorFor(const Target &target)
         setCursor(shape);
 }
 
-int Form::paintMargin() const
-{
-    // At a fractional scale a control's edges fall inside device pixels:
-    // its paint touches them, though its rectangle, scaled and rounded, may
-    // leave them out. One device pixel around it covers them.
-    const qreal ratio = devicePixelRatio();
-    return ratio == std::floor(ratio) ? 0 : int(std::ceil(1.0 / ratio));
-}
-
 void Form::invalidate(const QRect &rect)
 {
-    const int margin = paintMargin();
+    const int margin = paintMargin(devicePixelRatio());
     const QRect touched = rect.adjusted(-margin, -margin, margin, margin);
     if (timerHandlerRunning())
         m_deferred += touched;
@@ -323,8 +327,9 @@ void Form::paintEvent(QPaintEvent *event)
     if (m_pictureDecoding.valid())
         m_picture = QPixmap::fromImage(m_pictureDecoding.get());
     QPainter painter(this);
-    const QPixmap &picture = pictureAtScale(painter.device()->devicePixelRatio());
-    const int margin = paintMargin();
+    const qreal ratio = devicePixelRatio();
+    const QPixmap &picture = pictureAtScale(ratio);
+    const int margin = paintMargin(ratio);
     // Rect by rect: a plain rectangle clip keeps every blit on the fast path,
     // where the whole region as a clip would not. The picture is drawn
     // whole and clipped, so every part is placed as in a paint of the whole.
@@ -345,7 +350,7 @@ void Form::paintEvent(QPaintEvent *event)
 
 const QPixmap &Form::pictureAtScale(qreal ratio)
 {
-    if (m_picture.isNull() || ratio == std::floor(ratio))
+    if (m_picture.isNull() || !isFractional(ratio))
         return m_picture;
     // Qt scales a picture in steps rounded from where the clip starts, so a
     // part repainted alone can come out a device pixel off from the same

@@ -97,7 +97,6 @@ private:
     bool timerHandlerRunning() const;
     void paintDeferred();
     const QPixmap &pictureAtScale(qreal ratio);
-    int paintMargin() const;
 
     Picture m_picture;
     QPixmap m_scaledPicture; // m_picture at a fractional device-pixel ratio, made on first need

@@ -506,7 +506,7 @@ void TestEndToEnd::quickSecondClickAfterThePictureHidesReachesTheDoor()
 
     // Day 7 lies under day 5's picture. Two clicks there 120 ms apart: the
     // first hides the picture, the second refuses day 7.
-    session.clickTwiceAt(centre(6), 120);
+    session.clickAt(centre(6), 2, 120);
     QTRY_VERIFY_WITH_TIMEOUT(edgesCovered(session.grabClient(), opened, MessageLine), SettleTimeoutMs);
     const QString mismatch = settlesTo(session, opened, checkedPixels({MessageLine}));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -211,19 +211,12 @@ void XSession::moveTo(QPoint client) const
         {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
 }
 
-void XSession::clickAt(QPoint client) const
-{
-    const QPoint screen = client + clientArea().topLeft();
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(screen.x()),
-                                    QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
-}
-
-void XSession::clickTwiceAt(QPoint client, int gapMs) const
+void XSession::clickAt(QPoint client, int clicks, int gapMs) const
 {
     const QPoint screen = client + clientArea().topLeft();
     run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()), QStringLiteral("click"),
-         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QString::number(gapMs),
+         QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("--delay"), QString::number(gapMs),
          QStringLiteral("1")});
 }
 

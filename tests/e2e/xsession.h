@@ -44,9 +44,8 @@ public:
     QString run(const QString &program, const QStringList &arguments) const;
     // Pointer actions in client-area coordinates, through XTEST (xdotool).
     void moveTo(QPoint client) const;
-    void clickAt(QPoint client) const;
-    // Two clicks at one place, gapMs apart: quick enough to pair as a double-click.
-    void clickTwiceAt(QPoint client, int gapMs) const;
+    // `clicks` clicks at one place, gapMs apart.
+    void clickAt(QPoint client, int clicks = 1, int gapMs = 100) const;
 
     // What a window manager sends when the user closes a window.
     void sendDeleteWindow() const;
